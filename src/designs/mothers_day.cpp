@@ -1,0 +1,7 @@
+#include "designs/designs.h"
+
+namespace jk {
+
+void drawMothersDay(Screen&) {}
+
+}  // namespace jk

@@ -1,0 +1,7 @@
+#include "designs/designs.h"
+
+namespace jk {
+
+void drawMountains(Screen&) {}
+
+}  // namespace jk

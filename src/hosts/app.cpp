@@ -1,0 +1,74 @@
+#include "hosts/app.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include "hosts/command_line.h"
+#include "hosts/headless/headless_host.h"
+#include "hosts/interactive_hosts.h"
+#include "hosts/printer_destination.h"
+#include "shell/run_program.h"
+
+namespace jk {
+
+namespace {
+
+std::string readScript(const std::string& path) {
+  if (path == "-") {
+    return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  }
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw ScriptError("cannot read the key script " + path);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+int runHeadless(const Options& options) {
+  auto script = parseKeyScript(readScript(options.keys));
+  std::unique_ptr<PrinterDevice> printer;
+  if (!options.printer.empty()) printer = makePrinterDevice(options.printer);
+  HeadlessHost host(std::move(script), options.outDir, std::move(printer));
+  try {
+    const EndReason reason = runProgram(host, FileStore(options.dataDir));
+    host.finish(reason == EndReason::Quit ? "quit" : "error-screen");
+    return reason == EndReason::Quit ? 0 : 1;
+  } catch (const ScriptExhausted&) {
+    host.finish("script-exhausted");
+    return 0;
+  }
+}
+
+}  // namespace
+
+int runJkcal(const std::vector<std::string>& args) {
+  try {
+    const Options options = parseCommandLine(args);
+    if (options.help) {
+      std::cout << usageText();
+      return 0;
+    }
+    if (options.version) {
+      std::cout << "jkcal 2.0\n";
+      return 0;
+    }
+    if (options.host == "headless") return runHeadless(options);
+    return runInteractive(options);
+  } catch (const UsageError& e) {
+    std::cerr << "jkcal: " << e.what() << "\n";
+    return 2;
+  } catch (const ScriptError& e) {
+    std::cerr << "jkcal: " << e.what() << "\n";
+    return 2;
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "jkcal: " << e.what() << "\n";
+    return 2;
+  } catch (const std::runtime_error& e) {
+    std::cerr << "jkcal: " << e.what() << "\n";
+    return 2;
+  }
+}
+
+}  // namespace jk

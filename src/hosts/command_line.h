@@ -1,0 +1,29 @@
+#pragma once
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace jk {
+
+struct Options {
+  std::string host;  // "sdl", "terminal", "headless", or empty for the default
+  std::string keys;  // key script path, "-" for standard input
+  std::string outDir;
+  std::string dataDir = ".";
+  std::string printer;  // empty: the host's default
+  std::string dumpDir = ".";
+  bool help = false;
+  bool version = false;
+};
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Throws UsageError with a one-line reason.
+Options parseCommandLine(const std::vector<std::string>& args);
+std::string usageText();
+
+}  // namespace jk

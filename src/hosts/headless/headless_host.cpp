@@ -1,0 +1,133 @@
+#include "hosts/headless/headless_host.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "hosts/printer_destination.h"
+#include "hosts/screen_snapshot.h"
+#include "platform/failure.h"
+
+namespace jk {
+
+namespace {
+
+constexpr std::int64_t IdleMicroseconds = 1000;  // what an empty read lets pass
+
+}  // namespace
+
+// Counts the bytes a job's destination accepted, and records the job and its failures.
+class HeadlessHost::RecordingPrinter : public PrinterDevice {
+ public:
+  RecordingPrinter(HeadlessHost& host, std::unique_ptr<PrinterDevice> device)
+      : host_(host), device_(std::move(device)) {}
+  void write(std::string_view bytes) override {
+    try {
+      device_->write(bytes);
+    } catch (const PlatformFailure&) {
+      fail();
+      throw;
+    }
+    accepted_ += static_cast<std::int64_t>(bytes.size());
+  }
+  void endJob() override {
+    try {
+      device_->endJob();
+    } catch (const PlatformFailure&) {
+      fail();
+      throw;
+    }
+    host_.event("print", "\"bytes\": " + std::to_string(accepted_));
+    accepted_ = 0;
+  }
+
+ private:
+  void fail() {
+    host_.event("printer-failure");
+    accepted_ = 0;
+  }
+  HeadlessHost& host_;
+  std::unique_ptr<PrinterDevice> device_;
+  std::int64_t accepted_ = 0;
+};
+
+HeadlessHost::HeadlessHost(std::vector<ScriptStep> script, std::filesystem::path outDir,
+                           std::unique_ptr<PrinterDevice> printer)
+    : script_(std::move(script)), outDir_(std::move(outDir)) {
+  std::error_code ec;
+  std::filesystem::create_directories(outDir_, ec);
+  events_.open(outDir_ / "events.jsonl", std::ios::trunc);
+  if (!events_) throw std::runtime_error("cannot write into the output folder " + outDir_.string());
+  if (!printer) printer = std::make_unique<FilePrinterDevice>(outDir_ / "printer.prn");
+  printer_ = std::make_unique<RecordingPrinter>(*this, std::move(printer));
+}
+
+std::int64_t HeadlessHost::ticks() {
+  return static_cast<std::int64_t>(std::floor(static_cast<double>(microseconds_) * TicksPerSecond / 1e6));
+}
+
+void HeadlessHost::waitForNextTick() {
+  const std::int64_t target = ticks() + 1;
+  microseconds_ = static_cast<std::int64_t>(std::ceil(static_cast<double>(target) * 1e6 / TicksPerSecond));
+  while (ticks() < target) ++microseconds_;
+}
+
+void HeadlessHost::idle() { microseconds_ += IdleMicroseconds; }
+
+bool HeadlessHost::settled(int quietTicks) {
+  if (quietUntil_ < 0) quietUntil_ = ticks() + quietTicks;
+  if (ticks() < quietUntil_) {
+    idle();
+    return false;
+  }
+  quietUntil_ = -1;
+  return true;
+}
+
+std::optional<Key> HeadlessHost::pollKey() {
+  while (next_ < script_.size()) {
+    const ScriptStep& step = script_[next_];
+    if (const auto* key = std::get_if<ScriptKey>(&step)) {
+      ++next_;
+      return key->key;
+    }
+    if (const auto* wait = std::get_if<ScriptWait>(&step)) {
+      if (!settled(wait->ticks)) return std::nullopt;
+    } else if (const auto* snap = std::get_if<ScriptSnap>(&step)) {
+      if (!settled(1)) return std::nullopt;
+      snapshot(snap->name);
+    } else {
+      const std::string file = "dump-" + std::to_string(++dumps_) + ".png";
+      if (screen_) writeScreenPng(outDir_ / file, *screen_);
+      event("dump", "\"file\": \"" + file + "\"");
+    }
+    ++next_;
+  }
+  if (settled(1)) throw ScriptExhausted{};
+  return std::nullopt;
+}
+
+void HeadlessHost::snapshot(const std::string& name) {
+  if (screen_) {
+    writeScreenPng(outDir_ / (name + ".png"), *screen_);
+    writeScreenText(outDir_ / (name + ".txt"), *screen_);
+  }
+  if (name != "final") event("snap", "\"name\": \"" + name + "\"");
+}
+
+void HeadlessHost::modeChanged(ScreenMode mode) {
+  event("mode", std::string("\"mode\": \"") + (mode == ScreenMode::Text ? "text" : "graphics") + "\"");
+}
+
+void HeadlessHost::event(const std::string& kind, const std::string& fields) {
+  events_ << "{\"tick\": " << ticks() << ", \"event\": \"" << kind << "\"";
+  if (!fields.empty()) events_ << ", " << fields;
+  events_ << "}\n";
+  events_.flush();
+}
+
+void HeadlessHost::finish(const std::string& reason) {
+  snapshot("final");
+  event("end", "\"reason\": \"" + reason + "\"");
+}
+
+}  // namespace jk

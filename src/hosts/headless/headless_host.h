@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hosts/headless/key_script.h"
+#include "platform/host.h"
+
+namespace jk {
+
+// A host with no display: keys come from a script, time is virtual, and what a user would see,
+// hear and print is written into an output folder (snapshots, events.jsonl, printer bytes).
+class HeadlessHost : public Host {
+ public:
+  // Throws PlatformFailure-free std::runtime_error when the output folder cannot be used.
+  HeadlessHost(std::vector<ScriptStep> script, std::filesystem::path outDir,
+               std::unique_ptr<PrinterDevice> printer);
+
+  void present(const Screen& screen) override { screen_ = &screen; }
+  std::optional<Key> pollKey() override;
+  std::int64_t ticks() override;
+  void waitForNextTick() override;
+  void beep() override { event("beep"); }
+  PrinterDevice& printer() override { return *printer_; }
+  void modeChanged(ScreenMode mode) override;
+
+  // Writes final.png/final.txt and the end event.
+  void finish(const std::string& reason);
+  void snapshot(const std::string& name);
+
+ private:
+  class RecordingPrinter;
+  void event(const std::string& kind, const std::string& fields = "");
+  void idle();
+  // Lets one quiet tick pass; true once it has.
+  bool settled(int ticks);
+
+  std::vector<ScriptStep> script_;
+  std::size_t next_ = 0;
+  std::filesystem::path outDir_;
+  std::unique_ptr<PrinterDevice> printer_;
+  std::ofstream events_;
+  const Screen* screen_ = nullptr;
+  std::int64_t microseconds_ = 0;
+  std::int64_t quietUntil_ = -1;  // tick up to which reads find no key, for waits and settling
+  int dumps_ = 0;
+};
+
+// Thrown by the headless host when the script is used up and the program has settled.
+struct ScriptExhausted {};
+
+}  // namespace jk

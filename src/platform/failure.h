@@ -1,0 +1,22 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+
+namespace jk {
+
+// A platform operation that could not be carried out (a file that cannot be read, a printer that
+// is not ready, a disk that is full). It never returns to its caller: it unwinds to the one
+// failure handler, or to the yearly printout, which handles printer failures itself.
+class PlatformFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The normal end of the program (Q in the menu, QUIT PROGRAM): unwinds to the top.
+struct ProgramEnd {};
+
+// The host wants the program to end now (its window was closed, a terminal hang-up). Screens
+// that hold unsaved confirmed work save it on the way out and let this pass on.
+struct HostClosed {};
+
+}  // namespace jk

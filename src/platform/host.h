@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "platform/key.h"
+#include "platform/screen.h"
+
+namespace jk {
+
+// Where printed bytes go. write() and endJob() throw PlatformFailure when the destination cannot
+// take them; a destination that only takes whole jobs reports its failure at endJob().
+class PrinterDevice {
+ public:
+  virtual ~PrinterDevice() = default;
+  virtual void write(std::string_view bytes) = 0;
+  virtual void endJob() = 0;
+};
+
+// The narrow interface between the program and the machine it runs on. Each front end (the
+// window, the terminal, the scripted headless run) implements it; the program never sees more.
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Shows the screen if it changed since the last call. Called before every key read and pause.
+  virtual void present(const Screen& screen) = 0;
+  // The next key typed ahead, or nothing. When nothing is waiting it may idle briefly (well
+  // under one clock tick) so that polling loops do not pin a processor.
+  virtual std::optional<Key> pollKey() = 0;
+  // The clock: ticks since the start, 18.2065 a second.
+  virtual std::int64_t ticks() = 0;
+  // Returns once the tick count has changed.
+  virtual void waitForNextTick() = 0;
+  // An 800 Hz tone of 0.247 s that sounds while the program goes on; beeps queue.
+  virtual void beep() = 0;
+  virtual PrinterDevice& printer() = 0;
+  // The display mode really changed.
+  virtual void modeChanged(ScreenMode) {}
+};
+
+inline constexpr double TicksPerSecond = 18.2065;
+
+}  // namespace jk

@@ -1,0 +1,39 @@
+#include "platform/printer.h"
+
+#include <string>
+
+namespace jk {
+
+void Printer::send(char byte) {
+  const auto b = static_cast<unsigned char>(byte);
+  if (b >= 32 && width_ != NoLineBreak && column_ >= width_) {
+    host_.printer().write("\r\n");
+    column_ = 0;
+  }
+  host_.printer().write(std::string_view(&byte, 1));
+  if (b == 13) {
+    column_ = 0;
+  } else if (b >= 32) {
+    ++column_;
+  }
+}
+
+void Printer::writeText(std::string_view text) {
+  for (char c : text) send(c);
+}
+
+void Printer::writeBytes(std::string_view bytes) { writeText(bytes); }
+
+void Printer::endLine() {
+  send('\r');
+  send('\n');
+}
+
+void Printer::moveToColumn(int n) {
+  if (column_ >= n) endLine();
+  while (column_ < n - 1) send(' ');
+}
+
+void Printer::endJob() { host_.printer().endJob(); }
+
+}  // namespace jk

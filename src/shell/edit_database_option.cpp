@@ -1,0 +1,11 @@
+#include "shell/menu_options.h"
+#include "shell/month_picker.h"
+
+namespace jk {
+
+void runEditDatabaseOption(Platform& platform, ProgramState& state) {
+  clearMenuLowerArea(platform.screen());
+  pickMonth(platform, state, PickerMode::OccasionDatabase);
+}
+
+}  // namespace jk

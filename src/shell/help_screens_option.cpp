@@ -1,0 +1,7 @@
+#include "shell/menu_options.h"
+
+namespace jk {
+
+void runHelpScreensOption(Platform& platform, ProgramState&) { platform.beep(); }
+
+}  // namespace jk

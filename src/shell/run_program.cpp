@@ -1,0 +1,27 @@
+#include "shell/run_program.h"
+
+#include "platform/failure.h"
+#include "platform/platform.h"
+#include "shell/error_screen.h"
+#include "shell/main_menu.h"
+#include "shell/program_state.h"
+
+namespace jk {
+
+EndReason runProgram(Host& host, FileStore files) {
+  Platform platform(host, std::move(files));
+  ProgramState state;
+  try {
+    startUp(platform, state);
+  } catch (const ProgramEnd&) {
+    platform.host().present(platform.screen());
+    return EndReason::Quit;
+  } catch (const PlatformFailure&) {
+    showErrorScreen(platform);
+    platform.host().present(platform.screen());
+    return EndReason::ErrorScreen;
+  }
+  return EndReason::Quit;
+}
+
+}  // namespace jk
