@@ -9,7 +9,6 @@
 #include "hosts/headless/headless_host.h"
 #include "hosts/interactive_hosts.h"
 #include "hosts/printer_destination.h"
-#include "shell/run_program.h"
 
 namespace jk {
 
@@ -31,14 +30,7 @@ int runHeadless(const Options& options) {
   std::unique_ptr<PrinterDevice> printer;
   if (!options.printer.empty()) printer = makePrinterDevice(options.printer);
   HeadlessHost host(std::move(script), options.outDir, std::move(printer));
-  try {
-    const EndReason reason = runProgram(host, FileStore(options.dataDir));
-    host.finish(reason == EndReason::Quit ? "quit" : "error-screen");
-    return reason == EndReason::Quit ? 0 : 1;
-  } catch (const ScriptExhausted&) {
-    host.finish("script-exhausted");
-    return 0;
-  }
+  return runHeadlessSession(host, options.dataDir);
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ class Host {
   virtual PrinterDevice& printer() = 0;
   // The display mode really changed.
   virtual void modeChanged(ScreenMode) {}
+  // The program is about to end normally or after the error screen; the screen as it stands last.
+  virtual void ending(const Screen&) {}
 };
 
 inline constexpr double TicksPerSecond = 18.2065;

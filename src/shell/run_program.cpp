@@ -14,11 +14,11 @@ EndReason runProgram(Host& host, FileStore files) {
   try {
     startUp(platform, state);
   } catch (const ProgramEnd&) {
-    platform.host().present(platform.screen());
+    host.ending(platform.screen());
     return EndReason::Quit;
   } catch (const PlatformFailure&) {
     showErrorScreen(platform);
-    platform.host().present(platform.screen());
+    host.ending(platform.screen());
     return EndReason::ErrorScreen;
   }
   return EndReason::Quit;

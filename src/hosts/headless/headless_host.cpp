@@ -6,6 +6,7 @@
 #include "hosts/printer_destination.h"
 #include "hosts/screen_snapshot.h"
 #include "platform/failure.h"
+#include "shell/run_program.h"
 
 namespace jk {
 
@@ -102,7 +103,11 @@ std::optional<Key> HeadlessHost::pollKey() {
     }
     ++next_;
   }
-  if (settled(1)) throw ScriptExhausted{};
+  if (settled(1)) {
+    snapshot("final");
+    screen_ = nullptr;  // the screen goes with the program as the exception unwinds it
+    throw ScriptExhausted{};
+  }
   return std::nullopt;
 }
 
@@ -111,6 +116,7 @@ void HeadlessHost::snapshot(const std::string& name) {
     writeScreenPng(outDir_ / (name + ".png"), *screen_);
     writeScreenText(outDir_ / (name + ".txt"), *screen_);
   }
+  if (screen_ && snapshotObserver_) snapshotObserver_(name, *screen_);
   if (name != "final") event("snap", "\"name\": \"" + name + "\"");
 }
 
@@ -125,9 +131,29 @@ void HeadlessHost::event(const std::string& kind, const std::string& fields) {
   events_.flush();
 }
 
-void HeadlessHost::finish(const std::string& reason) {
+void HeadlessHost::ending(const Screen& screen) {
+  screen_ = &screen;
   snapshot("final");
+  screen_ = nullptr;  // the screen goes with the program
+}
+
+void HeadlessHost::finish(const std::string& reason) {
   event("end", "\"reason\": \"" + reason + "\"");
+}
+
+}  // namespace jk
+
+namespace jk {
+
+int runHeadlessSession(HeadlessHost& host, const std::filesystem::path& dataDir) {
+  try {
+    const EndReason reason = runProgram(host, FileStore(dataDir));
+    host.finish(reason == EndReason::Quit ? "quit" : "error-screen");
+    return reason == EndReason::Quit ? 0 : 1;
+  } catch (const ScriptExhausted&) {
+    host.finish("script-exhausted");
+    return 0;
+  }
 }
 
 }  // namespace jk

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,10 +27,15 @@ class HeadlessHost : public Host {
   void beep() override { event("beep"); }
   PrinterDevice& printer() override { return *printer_; }
   void modeChanged(ScreenMode mode) override;
+  void ending(const Screen& screen) override;
 
-  // Writes final.png/final.txt and the end event.
+  // Writes the end event (final.png/final.txt were written as the program ended).
   void finish(const std::string& reason);
   void snapshot(const std::string& name);
+  // Called with every snapshot taken (final included), for callers that inspect the screen.
+  void setSnapshotObserver(std::function<void(const std::string&, const Screen&)> observer) {
+    snapshotObserver_ = std::move(observer);
+  }
 
  private:
   class RecordingPrinter;
@@ -47,7 +53,12 @@ class HeadlessHost : public Host {
   std::int64_t microseconds_ = 0;
   std::int64_t quietUntil_ = -1;  // tick up to which reads find no key, for waits and settling
   int dumps_ = 0;
+  std::function<void(const std::string&, const Screen&)> snapshotObserver_;
 };
+
+// Runs the program on a headless host to its end and writes the final snapshot and end event.
+// Returns the exit status: 0 for a normal end or a used-up script, 1 after the error screen.
+int runHeadlessSession(HeadlessHost& host, const std::filesystem::path& dataDir);
 
 // Thrown by the headless host when the script is used up and the program has settled.
 struct ScriptExhausted {};

@@ -1,0 +1,126 @@
+#include "support/headless_run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "hosts/headless/headless_host.h"
+#include "hosts/headless/key_script.h"
+#include "hosts/printer_destination.h"
+#include "platform/screen_image.h"
+
+namespace jk::test {
+
+namespace {
+
+std::filesystem::path freshFolder(const std::string& what) {
+  static std::atomic<int> counter{0};
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "run";
+  for (auto& c : name) {
+    if (c == '/') c = '_';
+  }
+  auto path = std::filesystem::temp_directory_path() /
+              ("jkcal-" + std::to_string(::getpid())) /
+              (name + "-" + what + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(path);
+  std::filesystem::create_directories(path);
+  return path;
+}
+
+}  // namespace
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+const Screen& HeadlessRun::screen(const std::string& name) const {
+  const auto found = screens.find(name);
+  if (found == screens.end()) throw std::runtime_error("no snapshot " + name);
+  return found->second;
+}
+
+std::string HeadlessRun::row(const std::string& name, int r) const {
+  std::istringstream lines(screenText(screen(name)));
+  std::string line;
+  for (int i = 1; i <= r; ++i) std::getline(lines, line);
+  return line;
+}
+
+namespace {
+
+// Splits a UTF-8 line into its characters.
+std::vector<std::string> characters(const std::string& line) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < line.size();) {
+    std::size_t n = 1;
+    const auto b = static_cast<unsigned char>(line[i]);
+    if (b >= 0xF0) n = 4;
+    else if (b >= 0xE0) n = 3;
+    else if (b >= 0xC0) n = 2;
+    out.push_back(line.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string HeadlessRun::text(const std::string& name, int r, int c, int length) const {
+  const auto cells = characters(row(name, r));
+  std::string out;
+  for (int i = c - 1; i < c - 1 + length && i < static_cast<int>(cells.size()); ++i) out += cells[static_cast<std::size_t>(i)];
+  return out;
+}
+
+int HeadlessRun::find(const std::string& name, int r, const std::string& needle) const {
+  const auto cells = characters(row(name, r));
+  const auto wanted = characters(needle);
+  for (std::size_t i = 0; i + wanted.size() <= cells.size(); ++i) {
+    if (std::equal(wanted.begin(), wanted.end(), cells.begin() + static_cast<long>(i))) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+std::string HeadlessRun::events() const { return readFile(outDir / "events.jsonl"); }
+
+int HeadlessRun::count(const std::string& event) const {
+  std::istringstream lines(events());
+  std::string line;
+  int n = 0;
+  const std::string needle = "\"event\": \"" + event + "\"";
+  while (std::getline(lines, line)) n += line.find(needle) != std::string::npos;
+  return n;
+}
+
+std::string HeadlessRun::printerBytes() const { return readFile(outDir / "printer.prn"); }
+
+std::string HeadlessRun::endReason() const {
+  const std::string all = events();
+  const auto at = all.rfind("\"reason\": \"");
+  if (at == std::string::npos) return {};
+  const auto start = at + 11;
+  return all.substr(start, all.find('"', start) - start);
+}
+
+HeadlessRun runScript(const std::string& script, const RunOptions& options) {
+  HeadlessRun run;
+  run.outDir = freshFolder("out");
+  run.dataDir = options.dataDir.empty() ? freshFolder("data") : options.dataDir;
+  std::unique_ptr<PrinterDevice> printer;
+  if (!options.printer.empty()) printer = makePrinterDevice(options.printer);
+  HeadlessHost host(parseKeyScript(script), run.outDir, std::move(printer));
+  host.setSnapshotObserver(
+      [&run](const std::string& name, const Screen& screen) { run.screens.insert_or_assign(name, screen); });
+  run.exitCode = runHeadlessSession(host, run.dataDir);
+  return run;
+}
+
+}  // namespace jk::test
