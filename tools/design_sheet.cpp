@@ -1,0 +1,78 @@
+// Renders every picture of the catalogue on a cleared screen, with its name, into one PNG:
+// design_sheet OUT.png. The design frame is outlined in grey and the corner that must stay clear
+// of the month title is shaded, so a stray pixel shows at once.
+#include <cstdio>
+#include <string>
+
+#include "designs/draw_design.h"
+#include "platform/font.h"
+#include "platform/png_writer.h"
+#include "platform/screen.h"
+
+namespace {
+
+constexpr const char* Names[] = {
+    "BELLS",   "CABIN",       "CAKE",    "CHRISTMAS TREE", "COMPUTER",     "DOG",
+    "DREDL",   "GIFT",        "HEART",   "JACK O'LANTERN", "MOUNTAINS",    "OWL",
+    "SNOWMAN", "UNICORN",     "PENGUIN", "ROSE",           "FIRECRACKER",  "CACTUS",
+    "EASTER",  "MOTHER'S DAY", "SHUTTLE", "BALLOON",       "CLOVER",       "AIRPLANE",
+    "POINSETTA", "BIRD",      "LORIBIRD", "EAGLE"};
+
+constexpr int CropX = 32, CropY = 0, CropW = 176, CropH = 48;
+constexpr int ScaleX = 2, ScaleY = 5;
+constexpr int LabelH = 24;
+constexpr int TileW = CropW * ScaleX + 8, TileH = CropH * ScaleY + LabelH + 8;
+constexpr int Across = 4, Down = 7;
+
+void put(jk::GreyImage& image, int x, int y, std::uint8_t v) {
+  if (x >= 0 && x < image.width && y >= 0 && y < image.height) {
+    image.pixels[static_cast<std::size_t>(y) * image.width + x] = v;
+  }
+}
+
+void label(jk::GreyImage& image, int x0, int y0, const std::string& text) {
+  const auto& font = jk::pcFont();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto& glyph = font[static_cast<unsigned char>(text[i])];
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        if ((glyph[y] >> (7 - x)) & 1) {
+          for (int s = 0; s < 4; ++s) put(image, x0 + static_cast<int>(i) * 16 + 2 * x + s % 2, y0 + 2 * y + s / 2, 255);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: design_sheet OUT.png\n");
+    return 2;
+  }
+  jk::GreyImage sheet{Across * TileW, Down * TileH, {}};
+  sheet.pixels.assign(static_cast<std::size_t>(sheet.width) * sheet.height, 40);
+  for (int i = 0; i < 28; ++i) {
+    jk::Screen screen;
+    screen.setMode(jk::ScreenMode::Graphics);
+    jk::drawDesign(screen, 6 + i);
+    const int ox = (i % Across) * TileW + 4, oy = (i / Across) * TileH + 4;
+    for (int y = 0; y < CropH; ++y) {
+      for (int x = 0; x < CropW; ++x) {
+        const int sx = CropX + x, sy = CropY + y;
+        const bool lit = screen.graphics().pixel(sx, sy) != 0;
+        const bool frame = (sx == 40 || sx == 200) && sy <= 40;
+        const bool frameFoot = sy == 41 && sx >= 40 && sx <= 200;
+        const bool corner = sx >= 186 && sy < 16;
+        const std::uint8_t v = lit ? 255 : (frame || frameFoot) ? 110 : corner ? 70 : 0;
+        for (int dy = 0; dy < ScaleY; ++dy) {
+          for (int dx = 0; dx < ScaleX; ++dx) put(sheet, ox + x * ScaleX + dx, oy + y * ScaleY + dy, v);
+        }
+      }
+    }
+    label(sheet, ox, oy + CropH * ScaleY + 4, std::to_string(6 + i) + " " + Names[i]);
+  }
+  jk::writePng(argv[1], sheet);
+  return 0;
+}
