@@ -1,3 +1,25 @@
 #!/bin/sh
-set -e
-"$1" --help | grep -q "Usage: jkcal"
+# The command line as a user meets it: help, version, bad input, and one scripted run.
+set -u
+jkcal="$1"
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$jkcal" --help | grep -q "Usage: jkcal" || fail "--help"
+"$jkcal" --version | grep -q "jkcal" || fail "--version"
+
+"$jkcal" --bogus 2>"$out/err"; [ $? -eq 2 ] || fail "bad option exit status"
+[ "$(wc -l < "$out/err")" -eq 1 ] || fail "bad option message is one line"
+
+printf '{Nope}' > "$out/bad.keys"
+"$jkcal" --headless --keys "$out/bad.keys" --out "$out/run" 2>"$out/err"; [ $? -eq 2 ] || fail "bad script"
+"$jkcal" --headless --keys "$out/missing.keys" --out "$out/run" 2>/dev/null; [ $? -eq 2 ] || fail "missing script"
+
+printf '{Snap menu}q' | "$jkcal" --headless --keys - --out "$out/run" || fail "scripted run"
+for f in menu.png menu.txt final.png final.txt events.jsonl; do
+  [ -s "$out/run/$f" ] || fail "missing $f"
+done
+[ "$(wc -l < "$out/run/menu.txt")" -eq 25 ] || fail "menu.txt has 25 lines"
+grep -q '"reason": "quit"' "$out/run/events.jsonl" || fail "end event"
+echo "cli smoke: ok"
