@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "platform/failure.h"
+#include "platform/screen_image.h"
+#include "shell/run_program.h"
+
+namespace jk {
+namespace {
+
+// The first key read fails as a broken platform operation would; later reads give the keys.
+class FailingHost : public Host {
+ public:
+  void present(const Screen& screen) override { shown = &screen; }
+  std::optional<Key> pollKey() override {
+    if (!failed) {
+      failed = true;
+      throw PlatformFailure("disk not ready");
+    }
+    if (keys.empty()) throw HostClosed{};
+    if (shown && shown->mode() == ScreenMode::Text) errorText = screenText(*shown);
+    const Key k = keys.front();
+    keys.pop_front();
+    return k;
+  }
+  std::int64_t ticks() override { return 0; }
+  void waitForNextTick() override {}
+  void beep() override { ++beeps; }
+  PrinterDevice& printer() override { throw PlatformFailure("no printer"); }
+  void ending(const Screen& screen) override { endedInGraphics = screen.mode() == ScreenMode::Graphics; }
+
+  bool failed = false;
+  const Screen* shown = nullptr;
+  std::deque<Key> keys{Key::character('x'), Key::extended(keys::Up), Key::character(keys::Enter)};
+  std::string errorText;
+  int beeps = 0;
+  bool endedInGraphics = false;
+};
+
+TEST(ErrorScreen, ShowsTheFixedLineWaitsForEnterAndEndsTheRun) {
+  FailingHost host;
+  EXPECT_EQ(runProgram(host, FileStore(".")), EndReason::ErrorScreen);
+  EXPECT_EQ(host.beeps, 1);
+  EXPECT_TRUE(host.keys.empty());  // text and other keys before Enter were read and ignored
+  EXPECT_TRUE(host.endedInGraphics);
+  // Row 12 from column 30, on an otherwise empty text screen.
+  const std::string row12 = host.errorText.substr(11 * 81, 80);
+  EXPECT_EQ(row12.substr(29, 22), "ERROR...Enter for DOS ");
+  EXPECT_EQ(row12.substr(0, 29), std::string(29, ' '));
+}
+
+}  // namespace
+}  // namespace jk
