@@ -77,5 +77,23 @@ TEST(OccasionHostClosed, SavesTheFinishedEditsAndLetsTheCloseThrough) {
   fs::remove_all(folder);
 }
 
+// Leaving the list means no month counts as set up for the month page any more.
+TEST(OccasionHostClosed, EscapeSavesAndLeavesNoMonthSetUp) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("jkcal-escape-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  ClosingHost host("\x1bn");
+  Platform platform(host, FileStore(folder));
+  ProgramState state;
+  state.currentMonthAbbrev = "JUN";
+  state.currentMonthName = "JUNE";
+  runOccasionDatabase(platform, state);
+  EXPECT_EQ(state.currentMonthName, "");
+  EXPECT_EQ(platform.screen().mode(), ScreenMode::Graphics);
+  EXPECT_EQ(test::readFile(folder / "JUN"), entryLines(""));
+  fs::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace jk
