@@ -1,7 +1,10 @@
+#include "shell/help_screens.h"
 #include "shell/menu_options.h"
 
 namespace jk {
 
-void runHelpScreensOption(Platform& platform, ProgramState&) { platform.beep(); }
+void runHelpScreensOption(Platform& platform, ProgramState& state) {
+  showHelpScreens(platform, state);
+}
 
 }  // namespace jk

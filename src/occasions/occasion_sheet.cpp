@@ -1,0 +1,59 @@
+#include "occasions/occasion_sheet.h"
+
+#include <string>
+
+namespace jk {
+
+namespace {
+
+constexpr int RightColumn = 40;
+constexpr int SheetRows = OccasionTable::Size / 2;
+constexpr int ClosingLineFeeds = 82;
+
+}  // namespace
+
+void printOccasionSheet(Printer& printer, const ProgramState& state, const OccasionTable& table) {
+  printer.writeBytes("\n\n\n");
+  printer.endLine();
+  printer.writeText(state.currentMonthName + " OCCASION LIST FOR J&K CALENDAR");
+  printer.endLine();
+  printer.writeText(" ");
+  printer.endLine();
+  printer.writeText("Occasion/Day");
+  printer.moveToColumn(RightColumn);
+  printer.writeText("Occasion/Day");
+  printer.endLine();
+  printer.writeText(state.separatorLine);
+  printer.endLine();
+  for (int i = 1; i <= SheetRows; ++i) {
+    printer.writeText(table.entry(i));
+    printer.moveToColumn(RightColumn);
+    printer.writeText(table.entry(i + SheetRows));
+    printer.endLine();
+  }
+  printer.writeBytes(std::string(ClosingLineFeeds, '\n'));
+  printer.endLine();
+  printer.endJob();
+}
+
+void offerOccasionSheet(Platform& platform, const ProgramState& state, const OccasionTable& table) {
+  Screen& screen = platform.screen();
+  screen.clear();
+  screen.locate(12, 20);
+  screen.writeText("DO YOU WANT DATABASE SHEET PRINTED ? (Y/N)");
+  const std::uint8_t answer = platform.waitKey().character();
+  if (answer != 'Y' && answer != 'y') {
+    screen.clear();
+    screen.setMode(ScreenMode::Graphics);
+    return;
+  }
+  screen.clear();
+  screen.locate(12, 21);
+  screen.writeText("PRINTING DATABASE SHEET FOR " + state.currentMonthName + "...");
+  printOccasionSheet(platform.printer(), state, table);
+  screen.clear();
+  screen.setMode(ScreenMode::Graphics);
+  screen.clear();
+}
+
+}  // namespace jk

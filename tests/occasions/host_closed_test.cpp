@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <deque>
+#include <filesystem>
+#include <string>
+
+#include "occasions/occasion_database.h"
+#include "platform/failure.h"
+#include "support/headless_run.h"
+
+namespace jk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A host whose window is closed once the typed keys are used up.
+class ClosingHost : public Host {
+ public:
+  explicit ClosingHost(const std::string& typed) {
+    for (char c : typed) keys_.push_back(Key::character(static_cast<std::uint8_t>(c)));
+  }
+  void present(const Screen&) override {}
+  std::optional<Key> pollKey() override {
+    if (keys_.empty()) throw HostClosed{};
+    const Key key = keys_.front();
+    keys_.pop_front();
+    return key;
+  }
+  std::int64_t ticks() override { return ticks_; }
+  void waitForNextTick() override { ++ticks_; }
+  void beep() override {}
+  PrinterDevice& printer() override { return printer_; }
+
+ private:
+  struct NoPrinter : PrinterDevice {
+    void write(std::string_view) override { FAIL() << "nothing is printed"; }
+    void endJob() override {}
+  };
+  std::deque<Key> keys_;
+  std::int64_t ticks_ = 0;
+  NoPrinter printer_;
+};
+
+std::string entryLines(const std::string& first) {
+  std::string bytes = "\"" + first + "\"\r\n";
+  for (int i = 2; i <= 80; ++i) bytes += "\"\"\r\n";
+  return bytes;
+}
+
+// Closing the window while the list is open keeps every finished edit and no half-done one.
+TEST(OccasionHostClosed, SavesTheFinishedEditsAndLetsTheCloseThrough) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("jkcal-closed-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const struct {
+    const char* typed;
+    std::string saved;
+  } cases[] = {
+      {"", entryLines("")},
+      {"e1\rAnn\r3\r", entryLines("Ann/3")},
+      {"e1\rAnn\r3\re1\rBo\r", entryLines("Ann/3")},  // closed while the day is asked
+      {"e1\rAnn\r3\rd1", entryLines("Ann/3")},        // closed inside the number prompt
+  };
+  for (const auto& c : cases) {
+    fs::remove(folder / "JUN");
+    ClosingHost host(c.typed);
+    Platform platform(host, FileStore(folder));
+    ProgramState state;
+    state.currentMonthAbbrev = "JUN";
+    state.currentMonthName = "JUNE";
+    state.separatorLine = std::string(79, '=');
+    EXPECT_THROW(runOccasionDatabase(platform, state), HostClosed) << c.typed;
+    EXPECT_EQ(test::readFile(folder / "JUN"), c.saved) << c.typed;
+  }
+  fs::remove_all(folder);
+}
+
+// Leaving the list means no month counts as set up for the month page any more.
+TEST(OccasionHostClosed, EscapeSavesAndLeavesNoMonthSetUp) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("jkcal-escape-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  ClosingHost host("\x1bn");
+  Platform platform(host, FileStore(folder));
+  ProgramState state;
+  state.currentMonthAbbrev = "JUN";
+  state.currentMonthName = "JUNE";
+  runOccasionDatabase(platform, state);
+  EXPECT_EQ(state.currentMonthName, "");
+  EXPECT_EQ(platform.screen().mode(), ScreenMode::Graphics);
+  EXPECT_EQ(test::readFile(folder / "JUN"), entryLines(""));
+  fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace jk
