@@ -23,7 +23,7 @@ void drawYearScreen(Screen& screen) {
 int enterYear(Platform& platform) {
   for (;;) {
     drawYearScreen(platform.screen());
-    // Checked as typed, so 2380.5 is refused while 2380.4 counts as 2380. A number too large
+    // Checked as typed, so 2380.4 is refused while 2379.6 counts as 2380. A number too large
     // for any field reads as infinity and is refused like any other.
     const float year = inputNumber(platform, "Enter year for this calendar: ");
     if (year >= FirstYear && year <= LastYear) return static_cast<int>(wholeNumber(year));

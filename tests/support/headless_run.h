@@ -1,9 +1,12 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/host.h"
 #include "platform/screen.h"
 
 namespace jk::test {
@@ -11,6 +14,8 @@ namespace jk::test {
 struct RunOptions {
   std::filesystem::path dataDir;  // empty: a fresh empty folder
   std::string printer;            // empty: printer.prn in the output folder
+  // A printer device of the test's own, used instead of `printer` when set.
+  std::function<std::unique_ptr<PrinterDevice>()> printerDevice;
 };
 
 // The outcome of one headless run of the real program on a key script.
@@ -27,9 +32,9 @@ struct HeadlessRun {
   std::string text(const std::string& name, int r, int c, int length) const;
   // The column (1-based) where `needle` (UTF-8) first stands on row r, or 0.
   int find(const std::string& name, int r, const std::string& needle) const;
-  std::string events() const;        // events.jsonl
+  std::string events() const;                 // events.jsonl
   int count(const std::string& event) const;  // events of that kind, e.g. "beep"
-  std::string printerBytes() const;  // printer.prn
+  std::string printerBytes() const;           // printer.prn
   std::string endReason() const;
 };
 
