@@ -24,9 +24,8 @@ MonthTable fillMonthTable() {
 DayNumberTexts buildDayNumberText() {
   DayNumberTexts texts;
   for (int day = 1; day <= 31; ++day) {
-    std::string text = numberText(day) + " ";
-    if (day < 10) text.insert(0, " ");
-    texts[static_cast<std::size_t>(day - 1)] = text;
+    const std::string front = day < 10 ? " " : "";
+    texts[static_cast<std::size_t>(day - 1)] = front + numberText(day) + " ";
   }
   return texts;
 }

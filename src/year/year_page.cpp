@@ -48,11 +48,14 @@ int appendMonthBlock(YearPage& page, const YearCalendar& calendar, int m, int b)
 YearPage composeYearPage(const YearCalendar& calendar) {
   YearPage page;
   page.line(1) = blanks(36) + numberText(calendar.year);  // centred on the 80 columns
-  for (int n = 2; n <= YearPage::Lines; ++n) page.line(n) = blanks(6);
+  for (int n = 2; n <= YearPage::Lines; ++n) {
+    page.line(n).reserve(72);  // the widest line: one allocation each
+    page.line(n).assign(6, ' ');
+  }
   int current = FirstBandLine;
   for (int k = 1; k <= 6; ++k) {
     const int lastWeek = appendMonthBlock(page, calendar, k, current);
-    for (int n = lastWeek + 1; n <= 10 * k + 2; ++n) page.line(n) = blanks(34);
+    for (int n = lastWeek + 1; n <= 10 * k + 2; ++n) page.line(n).assign(34, ' ');
     current = 10 * k + 3;
   }
   for (int n = 1; n <= LastBandLine; ++n) page.line(n) += blanks(10);
