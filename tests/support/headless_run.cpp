@@ -115,7 +115,11 @@ HeadlessRun runScript(const std::string& script, const RunOptions& options) {
   run.outDir = freshFolder("out");
   run.dataDir = options.dataDir.empty() ? freshFolder("data") : options.dataDir;
   std::unique_ptr<PrinterDevice> printer;
-  if (!options.printer.empty()) printer = makePrinterDevice(options.printer);
+  if (options.printerDevice) {
+    printer = options.printerDevice();
+  } else if (!options.printer.empty()) {
+    printer = makePrinterDevice(options.printer);
+  }
   HeadlessHost host(parseKeyScript(script), run.outDir, std::move(printer));
   host.setSnapshotObserver(
       [&run](const std::string& name, const Screen& screen) { run.screens.insert_or_assign(name, screen); });

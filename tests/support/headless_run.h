@@ -1,9 +1,12 @@
 #pragma once
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/host.h"
 #include "platform/screen.h"
 
 namespace jk::test {
@@ -11,6 +14,8 @@ namespace jk::test {
 struct RunOptions {
   std::filesystem::path dataDir;  // empty: a fresh empty folder
   std::string printer;            // empty: printer.prn in the output folder
+  // A printer device of the test's own, used instead of `printer` when set.
+  std::function<std::unique_ptr<PrinterDevice>()> printerDevice;
 };
 
 // The outcome of one headless run of the real program on a key script.

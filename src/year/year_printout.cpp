@@ -1,0 +1,31 @@
+#include "year/year_printout.h"
+
+#include "platform/failure.h"
+
+namespace jk {
+
+bool printYearPage(Platform& platform, const YearPage& page) {
+  Screen& screen = platform.screen();
+  screen.clear();
+  screen.locate(12, 36);
+  screen.writeText("Printing...");
+  // A slow printer keeps the program here: show why before the first line goes out.
+  platform.host().present(screen);
+
+  Printer& printer = platform.printer();
+  // The lines are up to 72 characters; the printer must never break one. The width stays so.
+  printer.setWidth(Printer::NoLineBreak);
+  try {
+    for (int n = 1; n <= YearPage::Lines; ++n) {
+      printer.writeText(page.line(n));
+      printer.endLine();
+    }
+    printer.endJob();
+  } catch (const PlatformFailure&) {
+    platform.beep();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace jk
