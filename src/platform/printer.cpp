@@ -2,15 +2,22 @@
 
 #include <string>
 
+#include "platform/failure.h"
+
 namespace jk {
 
 void Printer::send(char byte) {
   const auto b = static_cast<unsigned char>(byte);
-  if (b >= 32 && width_ != NoLineBreak && column_ >= width_) {
-    host_.printer().write("\r\n");
-    column_ = 0;
+  try {
+    if (b >= 32 && width_ != NoLineBreak && column_ >= width_) {
+      host_.printer().write("\r\n");
+      column_ = 0;
+    }
+    host_.printer().write(std::string_view(&byte, 1));
+  } catch (const PlatformFailure&) {
+    column_ = 0;  // the job is abandoned; the next one starts on a fresh line
+    throw;
   }
-  host_.printer().write(std::string_view(&byte, 1));
   if (b == 13) {
     column_ = 0;
   } else if (b >= 32) {
