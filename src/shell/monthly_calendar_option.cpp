@@ -1,7 +1,22 @@
+#include "month/set_up_prompts.h"
 #include "shell/menu_options.h"
+#include "shell/month_picker.h"
 
 namespace jk {
 
-void runMonthlyCalendarOption(Platform& platform, ProgramState&) { platform.beep(); }
+// Year, month, (February's length), first weekday, then the picture list and the page; each
+// step calls the next and the last returns here when the menu is to be drawn again.
+void runMonthlyCalendarOption(Platform& platform, ProgramState& state) {
+  Screen& screen = platform.screen();
+  clearMenuLowerArea(screen);
+  promptCalendarYear(platform, state);
+  pickMonth(platform, state, PickerMode::MonthlyCalendar);
+  clearPickerColumn(screen);
+  if (state.currentMonthNumber == 2) {
+    promptFebruaryLength(platform, state);
+  } else {
+    promptFirstWeekday(platform, state);
+  }
+}
 
 }  // namespace jk

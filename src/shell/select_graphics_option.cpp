@@ -1,14 +1,18 @@
+#include "designs/select_design.h"
+#include "month/month_page.h"
 #include "shell/menu_options.h"
 
 namespace jk {
 
+// A new picture under the month last set up; refused while no month is set up.
 void runSelectGraphicsOption(Platform& platform, ProgramState& state) {
   if (state.currentMonthName.empty()) {
     platform.screen().clear();
     platform.beep();
     return;
   }
-  platform.beep();
+  selectDesign(platform);
+  drawMonthPage(platform, state);
 }
 
 }  // namespace jk

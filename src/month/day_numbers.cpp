@@ -1,0 +1,53 @@
+#include "month/day_numbers.h"
+
+#include <string>
+
+namespace jk {
+
+namespace {
+
+constexpr int SixthWeekRow = 24;
+constexpr int SplitLineY = 181;
+
+// The day as the page shows it: no leading zero, and the letter O for the digit zero.
+std::string dayLabel(int day) {
+  std::string label = std::to_string(day);
+  for (char& c : label) {
+    if (c == '0') c = 'O';
+  }
+  return label;
+}
+
+// The sixth week shares the fifth row's Sunday box, and its Monday box too when a second day
+// spills over; the split line runs across just those boxes.
+void drawSplitLine(GraphicsScreen& graphics, int sundayDay, int daysInMonth) {
+  const int right = sundayDay + 1 <= daysInMonth ? 180 : 90;
+  graphics.drawLine(0, SplitLineY, right, SplitLineY);
+}
+
+}  // namespace
+
+TextCell dayNumberCell(int day, int firstWeekday) {
+  const int place = day + firstWeekday - 2;
+  const int week = place / 7;
+  const int weekday = place % 7;
+  const int row = week < 5 ? 6 + 4 * week : SixthWeekRow;
+  return {row, weekColumnStart[static_cast<std::size_t>(weekday)]};
+}
+
+void placeDayNumbers(Screen& screen, const ProgramState& state) {
+  const int first = state.firstWeekday;
+  const int days = state.daysInMonth;
+  for (int weekday = 0; weekday < 7; ++weekday) {
+    for (int week = 0; week < 6; ++week) {
+      const int day = 7 * week + weekday - first + 2;
+      if (day < 1 || day > days) continue;
+      if (week == 5) drawSplitLine(screen.graphics(), day, days);
+      const TextCell cell = dayNumberCell(day, first);
+      screen.locate(cell.row, cell.column);
+      screen.writeText(dayLabel(day));
+    }
+  }
+}
+
+}  // namespace jk
