@@ -1,7 +1,37 @@
 #include "designs/designs.h"
+#include "platform/draw_commands.h"
+#include "shell/fill_tiles.h"
 
 namespace jk {
 
-void drawCabin(Screen&) {}
+// A log cabin seen from its gable corner, with a chimney, a door and a window, and a fir tree
+// beside it.
+void drawCabin(Screen& screen) {
+  auto& g = screen.graphics();
+  // The fir: three tiers over a short trunk, and the lines that close each tier.
+  drawCommands(g,
+               "BM52,2 M58,10 M55,10 M60,18 M57,18 M62,27 M54,27 M54,31 M50,31 M50,27 M42,27 "
+               "M47,18 M44,18 M49,10 M46,10 M52,2;");
+  drawCommands(g, "BM49,10 R6 BM47,18 R10 BM50,27 R4;");
+  // The gable end: its triangle over the end wall.
+  drawCommands(g, "BM67,19 M78,7 M89,19 L22 BM68,19 D12 R20 U12;");
+  // The long roof and the side wall under it.
+  drawCommands(g, "BM78,7 R30 M119,19 L30;");
+  drawCommands(g, "BM88,31 R29 U12;");
+  // The chimney standing on the ridge.
+  drawCommands(g, "BM100,7 U5 R5 D5;");
+  // The door in the gable wall and the window of four panes in the side wall.
+  drawCommands(g, "BM73,31 U8 R10 D8;");
+  drawCommands(g, "BM97,22 R12 D6 L12 U6 BM103,22 D6 BM97,25 R12;");
+  g.drawCircle(80, 27, 2);
+  g.fillRegion(102, 4, 1, 1);
+  g.fillRegionWithTile(52, 7, checkerTile, 1);
+  g.fillRegionWithTile(52, 14, checkerTile, 1);
+  g.fillRegionWithTile(52, 22, checkerTile, 1);
+  g.fillRegionWithTile(78, 15, checkerTile, 1);
+  g.fillRegionWithTile(70, 29, checkerTile, 1);
+  g.fillRegionWithTile(92, 29, checkerTile, 1);
+  g.fillRegionWithTile(100, 13, diagonalTile, 1);
+}
 
 }  // namespace jk
