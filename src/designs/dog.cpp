@@ -8,25 +8,25 @@ void drawDog(Screen& screen) {
   auto& g = screen.graphics();
   // The outline: snout, head, neck, back, rump, hind leg, belly, front leg, chest and jaw.
   drawCommands(g,
-               "BM80,5 M81,4 M85,4 M87,2 M90,1 M95,1 M97,3 M99,7 M103,11 M110,12 M117,12 "
-               "M120,13 M121,16 M121,19 M119,22 M118,24 M118,28 M119,29 M114,29 M115,27 M115,24 "
-               "M113,21 M110,19 M104,20 M100,21 M98,21 M98,28 M99,29 M93,29 M94,27 M94,22 "
-               "M92,20 M90,17 M90,14 M89,11 M86,10 M83,9 M80,8 M80,5;");
-  // The far legs, showing between the near ones.
-  drawCommands(g, "BM102,21 M103,28 M104,29 M100,29 M99,28;");
-  drawCommands(g, "BM111,20 M110,24 M111,28 M110,29 M114,29;");
+               "BM80,4 M81,3 M85,3 M87,2 M89,1 M93,1 M95,2 M96,4 M97,7 M99,10 M102,12 M108,13 "
+               "M116,13 M119,14 M121,16 M121,20 M119,23 M118,25 M118,28 M119,29 M114,29 M115,27 "
+               "M115,25 M113,22 M111,21 M104,22 M91,22 M91,28 M92,29 M85,29 M86,28 M86,24 "
+               "M86,21 M84,18 M84,15 M86,12 M88,9 M85,8 M82,7 M80,6 M80,4;");
+  // The far legs, showing behind the near ones.
+  drawCommands(g, "BM93,22 M94,28 M96,29 M92,29;");
+  drawCommands(g, "BM111,21 M109,25 M110,28 M109,29 M113,29;");
   // The ear hanging from the crown.
-  drawCommands(g, "BM92,2 M95,3 M97,6 M97,9 M95,10 M93,8 M92,5 M92,2;");
+  drawCommands(g, "BM90,2 M94,2 M96,5 M96,9 M94,10 M92,8 M91,5 M90,2;");
   // Eye, nose and mouth.
-  drawCommands(g, "BM88,3 R1;");
-  drawCommands(g, "BM80,5 R1 D1 L1;");
-  drawCommands(g, "BM81,7 M84,8;");
+  drawCommands(g, "BM87,4 R1;");
+  drawCommands(g, "BM80,4 R1 D1 L1;");
+  drawCommands(g, "BM81,6 M84,7;");
   // The collar round the neck.
-  drawCommands(g, "BM89,12 M99,9;");
+  drawCommands(g, "BM87,11 M98,8;");
   // The tail, curving up from the rump.
-  drawCommands(g, "BM119,12 M121,8 M122,4 M121,3 M120,6 M118,11;");
+  drawCommands(g, "BM119,14 M121,10 M122,5 M121,4 M120,7 M118,12;");
   // The toes of the near paws.
-  drawCommands(g, "BM95,29 U1 BM115,29 U1;");
+  drawCommands(g, "BM88,29 U1 BM116,29 U1;");
 }
 
 }  // namespace jk
