@@ -32,6 +32,10 @@ void drawCabin(Screen& screen) {
   g.fillRegionWithTile(70, 29, checkerTile, 1);
   g.fillRegionWithTile(92, 29, checkerTile, 1);
   g.fillRegionWithTile(100, 13, diagonalTile, 1);
+  // The joints between the logs, drawn over the walls' grain.
+  drawCommands(g,
+               "BM69,22 R3 BM84,22 R3 BM89,22 R7 BM110,22 R6 BM69,25 R3 BM84,25 R3 "
+               "BM89,25 R7 BM110,25 R6 BM69,28 R3 BM84,28 R3 BM89,28 R27;");
 }
 
 }  // namespace jk
