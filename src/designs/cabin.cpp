@@ -8,11 +8,13 @@ namespace jk {
 // beside it.
 void drawCabin(Screen& screen) {
   auto& g = screen.graphics();
-  // The fir: three tiers over a short trunk, and the lines that close each tier.
+  // The fir, standing back behind the cabin: three tiers over a short trunk, and the lines
+  // that close each tier. It keeps above row 24, where the month page writes its first
+  // weekday heading.
   drawCommands(g,
-               "BM52,2 M58,10 M55,10 M60,18 M57,18 M62,27 M54,27 M54,31 M50,31 M50,27 M42,27 "
-               "M47,18 M44,18 M49,10 M46,10 M52,2;");
-  drawCommands(g, "BM49,10 R6 BM47,18 R10 BM50,27 R4;");
+               "BM52,2 M57,8 M55,8 M60,15 M57,15 M62,22 M54,22 M54,25 M50,25 M50,22 M42,22 "
+               "M47,15 M44,15 M49,8 M47,8 M52,2;");
+  drawCommands(g, "BM49,8 R6 BM47,15 R10 BM50,22 R4;");
   // The gable end: its triangle over the end wall.
   drawCommands(g, "BM67,19 M78,7 M89,19 L22 BM68,19 D12 R20 U12;");
   // The long roof and the side wall under it.
@@ -25,9 +27,9 @@ void drawCabin(Screen& screen) {
   drawCommands(g, "BM97,22 R12 D6 L12 U6 BM103,22 D6 BM97,25 R12;");
   g.drawCircle(80, 27, 2);
   g.fillRegion(102, 4, 1, 1);
-  g.fillRegionWithTile(52, 7, checkerTile, 1);
-  g.fillRegionWithTile(52, 14, checkerTile, 1);
-  g.fillRegionWithTile(52, 22, checkerTile, 1);
+  g.fillRegionWithTile(52, 6, checkerTile, 1);
+  g.fillRegionWithTile(52, 12, checkerTile, 1);
+  g.fillRegionWithTile(52, 19, checkerTile, 1);
   g.fillRegionWithTile(78, 15, checkerTile, 1);
   g.fillRegionWithTile(70, 29, checkerTile, 1);
   g.fillRegionWithTile(92, 29, checkerTile, 1);
