@@ -3,7 +3,7 @@ BUILD ?= build
 SAN_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: run test sanitize bench setup configure build clean
+.PHONY: run test sanitize bench sheets setup configure build clean
 
 setup:
 	@./scripts/setup.sh
@@ -28,6 +28,13 @@ sanitize: setup
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+
+# Contact sheets of the pictures: alone, and under the month page.
+sheets: build
+	mkdir -p out
+	./$(BUILD)/design_sheet out/designs.png
+	./$(BUILD)/design_sheet --pages out/design-pages.png
+	@echo "wrote out/designs.png and out/design-pages.png"
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)

@@ -1,10 +1,13 @@
 // Renders every picture of the catalogue on a cleared screen, with its name, into one PNG:
 // design_sheet OUT.png. The design frame is outlined in grey and the corner that must stay clear
 // of the month title is shaded, so a stray pixel shows at once.
+// design_sheet --pages OUT.png renders instead the month page (MARCH 1987) drawn over each one.
 #include <cstdio>
 #include <string>
 
 #include "designs/draw_design.h"
+#include "month/month_page.h"
+#include "shell/program_state.h"
 #include "platform/font.h"
 #include "platform/png_writer.h"
 #include "platform/screen.h"
@@ -44,11 +47,43 @@ void label(jk::GreyImage& image, int x0, int y0, const std::string& text) {
   }
 }
 
+// Each page at its full width, rows doubled, four across.
+jk::GreyImage pageSheet() {
+  constexpr int PageW = 640 + 8, PageH = 400 + LabelH + 8, PagesAcross = 4;
+  jk::GreyImage sheet{PagesAcross * PageW, Down * PageH, {}};
+  sheet.pixels.assign(static_cast<std::size_t>(sheet.width) * sheet.height, 40);
+  jk::ProgramState march;
+  march.calendarYear = 1987;
+  march.currentMonthNumber = 3;
+  march.daysInMonth = 31;
+  march.firstWeekday = 1;
+  for (int i = 0; i < 28; ++i) {
+    jk::Screen screen;
+    screen.setMode(jk::ScreenMode::Graphics);
+    jk::drawDesign(screen, 6 + i);
+    jk::drawMonthPageLayout(screen, march);
+    const int ox = (i % PagesAcross) * PageW + 4, oy = (i / PagesAcross) * PageH + 4;
+    for (int y = 0; y < 200; ++y) {
+      for (int x = 0; x < 640; ++x) {
+        const std::uint8_t v = screen.graphics().pixel(x, y) ? 255 : 0;
+        put(sheet, ox + x, oy + 2 * y, v);
+        put(sheet, ox + x, oy + 2 * y + 1, v);
+      }
+    }
+    label(sheet, ox, oy + 404, std::to_string(6 + i) + " " + Names[i]);
+  }
+  return sheet;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--pages") {
+    jk::writePng(argv[2], pageSheet());
+    return 0;
+  }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: design_sheet OUT.png\n");
+    std::fprintf(stderr, "usage: design_sheet [--pages] OUT.png\n");
     return 2;
   }
   jk::GreyImage sheet{Across * TileW, Down * TileH, {}};
