@@ -53,7 +53,9 @@ void appendUtf8(std::string& out, char32_t u) {
 
 // A monospaced face scaled so that one character advances exactly a tenth of an inch.
 void selectPrinterFont(cairo_t* cr) {
-  cairo_select_font_face(cr, "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  // DejaVu Sans Mono has every character of the PC set; fontconfig picks a monospace face
+  // when it is missing.
+  cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, LineHeight);
   cairo_text_extents_t extents;
   cairo_text_extents(cr, "M", &extents);
