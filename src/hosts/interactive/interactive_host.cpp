@@ -8,7 +8,7 @@ namespace {
 
 // How long an empty key read waits for input: a few milliseconds, well under one clock tick,
 // so that loops polling the keyboard leave the processor idle.
-constexpr int IdleMilliseconds = 5;
+constexpr int IdleMilliseconds = 8;
 
 }  // namespace
 

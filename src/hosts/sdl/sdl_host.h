@@ -3,6 +3,7 @@
 
 #include "hosts/interactive/interactive_host.h"
 #include "hosts/sdl/sdl_beeper.h"
+#include "hosts/sdl/window_picture.h"
 #include "platform/screen_image.h"
 
 namespace jk {
@@ -25,13 +26,10 @@ class SdlHost : public InteractiveHost {
   void handle(const SDL_Event& event);
   void handleKey(const SDL_KeyboardEvent& key);
   void toggleFullScreen();
-  void redraw();
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  std::unique_ptr<WindowPicture> picture_;
   std::unique_ptr<SdlBeeper> beeper_;
-  ScreenPixels shown_{};
 };
 
 }  // namespace jk

@@ -21,6 +21,12 @@ bool cellPixelsEqual(const ScreenPixels& a, const ScreenPixels& b, int row, int 
   return true;
 }
 
+// The eight pixel rows of one text row are as they were.
+bool rowPixelsEqual(const ScreenPixels& a, const ScreenPixels& b, int row) {
+  const std::size_t at = 8 * (row - 1) * GraphicsScreen::Width;
+  return std::memcmp(&a[at], &b[at], 8 * GraphicsScreen::Width) == 0;
+}
+
 void showTooSmall() {
   erase();
   mvaddstr(0, 0, "Please make the terminal at least 80 x 25.");
@@ -83,6 +89,7 @@ void TerminalHost::show(const Screen& screen) {
   const ScreenPixels pixels = graphics ? renderScreen(screen) : ScreenPixels{};
   const bool sameMode = !fresh_ && screen.mode() == mode_;
   for (int row = 1; row <= Screen::Rows; ++row) {
+    if (graphics && sameMode && rowPixelsEqual(pixels, pixels_, row)) continue;
     for (int column = 1; column <= Screen::Columns; ++column) {
       char32_t& shown = cells_[(row - 1) * Screen::Columns + (column - 1)];
       if (graphics && sameMode && cellPixelsEqual(pixels, pixels_, row, column)) {
