@@ -1,5 +1,7 @@
 #include "hosts/command_line.h"
 
+#include <filesystem>
+
 namespace jk {
 
 Options parseCommandLine(const std::vector<std::string>& args) {
@@ -42,6 +44,8 @@ Options parseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string usageText() {
+  std::error_code ec;
+  const std::string here = std::filesystem::current_path(ec).string();
   return "Usage: jkcal [options]\n"
          "J&K Calendar: month pages with pictures, yearly calendars and occasion lists.\n"
          "\n"
@@ -50,10 +54,14 @@ std::string usageText() {
          "  --headless                    same as --host headless\n"
          "  --keys SCRIPT                 headless: the key script (a file, or - for stdin)\n"
          "  --out DIR                     headless: where snapshots, events and printout go\n"
-         "  --data-dir DIR                folder of the occasion files JAN..DEC (default: .)\n"
+         "  --data-dir DIR                folder of the occasion files JAN..DEC\n"
+         "                                (default: the current folder, " +
+         here +
+         ")\n"
          "  --printer DEST                file:PATH, lp, lp:QUEUE or pdf:DIR\n"
          "                                (default: headless DIR/printer.prn, otherwise pdf:.)\n"
-         "  --dump-dir DIR                folder for screen dumps (default: .)\n"
+         "  --dump-dir DIR                folder for screen dumps, taken with F12 or PrintScreen\n"
+         "                                (default: the current folder)\n"
          "  --version                     print the version\n"
          "  --help                        this text\n";
 }

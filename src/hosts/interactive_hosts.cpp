@@ -1,12 +1,92 @@
 #include "hosts/interactive_hosts.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <stdexcept>
+
+#include "hosts/interactive/message_log.h"
+#include "hosts/printer_destination.h"
+#include "hosts/sdl/sdl_host.h"
+#include "hosts/terminal/terminal_host.h"
+#include "platform/failure.h"
+#include "shell/run_program.h"
 
 namespace jk {
 
-int runInteractive(const Options&) {
-  std::cerr << "jkcal: the window and terminal front ends are not built yet; use --headless\n";
-  return 2;
+namespace {
+
+bool displayExists() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+}
+
+struct HostParts {
+  std::unique_ptr<PrinterDevice> printer;
+  std::unique_ptr<ScreenDumper> dumper;
+};
+
+HostParts makeParts(const Options& options, MessageLog& log) {
+  const std::string destination = options.printer.empty() ? "pdf:" : options.printer;
+  HostParts parts;
+  parts.printer = makePrinterDevice(destination, [&log](const std::string& m) { log.report(m); });
+  auto* pictures = dynamic_cast<PicturePrinter*>(parts.printer.get());
+  parts.dumper = std::make_unique<ScreenDumper>(options.dumpDir, pictures, log);
+  return parts;
+}
+
+// Closing the window or hanging up the terminal ends the program as QUIT PROGRAM does.
+int runOn(Host& host, const Options& options) {
+  try {
+    return runProgram(host, FileStore(options.dataDir)) == EndReason::Quit ? 0 : 1;
+  } catch (const HostClosed&) {
+    return 0;
+  }
+}
+
+std::unique_ptr<Host> openWindow(const Options& options, MessageLog& log) {
+  HostParts parts = makeParts(options, log);
+  return std::make_unique<SdlHost>(std::move(parts.printer), std::move(parts.dumper));
+}
+
+std::unique_ptr<Host> openTerminal(const Options& options, MessageLog& log) {
+  HostParts parts = makeParts(options, log);
+  return std::make_unique<TerminalHost>(std::move(parts.printer), std::move(parts.dumper), log);
+}
+
+std::unique_ptr<Host> openHost(const Options& options, MessageLog& log) {
+  if (options.host == "terminal") return openTerminal(options, log);
+  if (options.host == "sdl") return openWindow(options, log);
+  if (displayExists()) {
+    try {
+      return openWindow(options, log);
+    } catch (const std::runtime_error& e) {
+      log.report(std::string(e.what()) + "; using the terminal");
+    }
+  }
+  return openTerminal(options, log);
+}
+
+}  // namespace
+
+int runInteractive(const Options& options) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(options.dumpDir, ec)) {
+    throw UsageError("screen dump folder '" + options.dumpDir + "' is not a folder");
+  }
+  MessageLog log;
+  int status = 1;
+  try {
+    const std::unique_ptr<Host> host = openHost(options, log);
+    status = runOn(*host, options);
+  } catch (const std::exception&) {
+    // The host is gone (the terminal given back) before this is written.
+    log.setHeld(false);
+    throw;
+  }
+  log.setHeld(false);
+  return status;
 }
 
 }  // namespace jk

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "hosts/printing/pdf_printer.h"
+#include "hosts/printing/spooler_printer.h"
 #include "platform/failure.h"
 
 namespace jk {
@@ -18,9 +20,11 @@ FilePrinterDevice::~FilePrinterDevice() {
 void FilePrinterDevice::write(std::string_view bytes) {
   if (fd_ < 0) {
     fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd_ < 0) throw PlatformFailure("printer: cannot open " + path_.string() + ": " + std::strerror(errno));
+    if (fd_ < 0)
+      throw PlatformFailure("printer: cannot open " + path_.string() + ": " + std::strerror(errno));
   }
   pending_ += bytes;
+  jobBytes_ += static_cast<std::int64_t>(bytes.size());
   if (bytes.find('\n') != std::string_view::npos) flush();
 }
 
@@ -31,7 +35,8 @@ void FilePrinterDevice::flush() {
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       pending_.clear();
-      throw PlatformFailure("printer: cannot write " + path_.string() + ": " + std::strerror(errno));
+      throw PlatformFailure("printer: cannot write " + path_.string() + ": " +
+                            std::strerror(errno));
     }
     done += static_cast<std::size_t>(n);
   }
@@ -40,14 +45,41 @@ void FilePrinterDevice::flush() {
 
 void FilePrinterDevice::endJob() {
   if (fd_ < 0) return;
+  const std::int64_t bytes = jobBytes_;
+  jobBytes_ = 0;
   flush();
-  ::close(fd_);
+  const int fd = fd_;
   fd_ = -1;
+  if (::close(fd) != 0) {
+    throw PlatformFailure("printer: cannot write " + path_.string() + ": " + std::strerror(errno));
+  }
+  if (report_) report_("printed " + std::to_string(bytes) + " bytes to " + path_.string());
 }
 
-std::unique_ptr<PrinterDevice> makePrinterDevice(const std::string& destination) {
-  if (destination.rfind("file:", 0) == 0 && destination.size() > 5) {
-    return std::make_unique<FilePrinterDevice>(destination.substr(5));
+namespace {
+
+bool startsWith(const std::string& text, std::string_view prefix) {
+  return text.rfind(prefix, 0) == 0;
+}
+
+}  // namespace
+
+std::unique_ptr<PrinterDevice> makePrinterDevice(const std::string& destination,
+                                                 PrintReport report) {
+  if (startsWith(destination, "file:") && destination.size() > 5) {
+    return std::make_unique<FilePrinterDevice>(destination.substr(5), std::move(report));
+  }
+  if (destination == "lp" || startsWith(destination, "lp:")) {
+    const std::string queue = destination == "lp" ? "" : destination.substr(3);
+    return std::make_unique<SpoolerPrinterDevice>(queue, std::move(report));
+  }
+  if (startsWith(destination, "pdf:")) {
+    const std::filesystem::path folder = destination.size() > 4 ? destination.substr(4) : ".";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+      throw std::invalid_argument("printer folder '" + folder.string() + "' is not a folder");
+    }
+    return std::make_unique<PdfPrinterDevice>(folder, std::move(report));
   }
   throw std::invalid_argument("unknown printer destination '" + destination +
                               "' (use file:PATH, lp, lp:QUEUE or pdf:DIR)");

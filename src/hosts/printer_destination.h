@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "hosts/printing/print_report.h"
 #include "platform/host.h"
 
 namespace jk {
@@ -11,7 +12,8 @@ namespace jk {
 // shows at once. Opened at a job's first byte.
 class FilePrinterDevice : public PrinterDevice {
  public:
-  explicit FilePrinterDevice(std::filesystem::path path) : path_(std::move(path)) {}
+  explicit FilePrinterDevice(std::filesystem::path path, PrintReport report = {})
+      : path_(std::move(path)), report_(std::move(report)) {}
   ~FilePrinterDevice() override;
   void write(std::string_view bytes) override;
   void endJob() override;
@@ -20,12 +22,16 @@ class FilePrinterDevice : public PrinterDevice {
  private:
   void flush();
   std::filesystem::path path_;
+  PrintReport report_;
+  std::int64_t jobBytes_ = 0;
   int fd_ = -1;
   std::string pending_;
 };
 
-// Makes the device for a --printer destination ("file:PATH"); throws std::invalid_argument with a
-// one-line reason for a destination it does not know.
-std::unique_ptr<PrinterDevice> makePrinterDevice(const std::string& destination);
+// Makes the device for a --printer destination: "file:PATH", "lp", "lp:QUEUE" or "pdf:DIR" ("pdf:"
+// alone is the current folder). Each finished job is told to `report` when one is given. Throws
+// std::invalid_argument with a one-line reason for a destination that cannot be used.
+std::unique_ptr<PrinterDevice> makePrinterDevice(const std::string& destination,
+                                                 PrintReport report = {});
 
 }  // namespace jk

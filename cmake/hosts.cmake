@@ -1,0 +1,5 @@
+# The window (SDL2), the terminal (ncursesw) and the PDF printer (cairo) for jkcal_hosts.
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(NCURSESW REQUIRED IMPORTED_TARGET ncursesw)
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+target_link_libraries(jkcal_hosts PUBLIC PkgConfig::SDL2 PkgConfig::NCURSESW PkgConfig::CAIRO)

@@ -1,0 +1,149 @@
+#include "hosts/printing/pdf_document.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <memory>
+
+#include "platform/cp437.h"
+#include "platform/failure.h"
+
+namespace jk {
+
+namespace {
+
+constexpr double CharacterWidth = 72.0 / 10;
+constexpr double LineHeight = 72.0 / 6;
+constexpr double LeftMargin = 18;
+constexpr double Baseline = 9.5;  // from the top of a line's 12 points
+constexpr double PictureMargin = 36;
+
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+struct SurfaceDeleter {
+  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+struct ContextDeleter {
+  void operator()(cairo_t* c) const { cairo_destroy(c); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+using Context = std::unique_ptr<cairo_t, ContextDeleter>;
+
+void check(cairo_status_t status) {
+  if (status != CAIRO_STATUS_SUCCESS) {
+    throw PlatformFailure(std::string("cannot make the PDF: ") + cairo_status_to_string(status));
+  }
+}
+
+void appendUtf8(std::string& out, char32_t u) {
+  if (u < 0x80) {
+    out += static_cast<char>(u);
+  } else if (u < 0x800) {
+    out += static_cast<char>(0xC0 | (u >> 6));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (u >> 12));
+    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  }
+}
+
+// A monospaced face scaled so that one character advances exactly a tenth of an inch.
+void selectPrinterFont(cairo_t* cr) {
+  // DejaVu Sans Mono has every character of the PC set; fontconfig picks a monospace face
+  // when it is missing.
+  cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, LineHeight);
+  cairo_text_extents_t extents;
+  cairo_text_extents(cr, "M", &extents);
+  cairo_matrix_t matrix;
+  const double advance = extents.x_advance > 0 ? extents.x_advance : CharacterWidth;
+  cairo_matrix_init_scale(&matrix, LineHeight * CharacterWidth / advance, LineHeight);
+  cairo_set_font_matrix(cr, &matrix);
+}
+
+// Runs of plain ASCII are drawn as one text; any other character alone at its own column, so
+// that a glyph from a fallback face with another width cannot shift the rest of the line.
+void drawLine(cairo_t* cr, const std::string& line, int row) {
+  const double y = row * LineHeight + Baseline;
+  std::size_t column = 0;
+  while (column < line.size()) {
+    std::size_t end = column;
+    std::string text;
+    const auto c = static_cast<std::uint8_t>(line[column]);
+    if (c >= 32 && c < 127) {
+      while (end < line.size() && static_cast<std::uint8_t>(line[end]) >= 32 &&
+             static_cast<std::uint8_t>(line[end]) < 127) {
+        text += line[end++];
+      }
+    } else {
+      appendUtf8(text, cp437ToUnicode(c));
+      ++end;
+    }
+    cairo_move_to(cr, LeftMargin + static_cast<double>(column) * CharacterWidth, y);
+    cairo_show_text(cr, text.c_str());
+    column = end;
+  }
+}
+
+}  // namespace
+
+std::string textPdf(const std::vector<PrintedPage>& pages) {
+  std::string bytes;
+  {
+    Surface surface(
+        cairo_pdf_surface_create_for_stream(appendBytes, &bytes, PaperWidth, PaperHeight));
+    Context cr(cairo_create(surface.get()));
+    selectPrinterFont(cr.get());
+    cairo_set_source_rgb(cr.get(), 0, 0, 0);
+    for (const auto& page : pages) {
+      for (std::size_t row = 0; row < page.lines.size(); ++row) {
+        if (!page.lines[row].empty()) drawLine(cr.get(), page.lines[row], static_cast<int>(row));
+      }
+      cairo_show_page(cr.get());
+    }
+    check(cairo_status(cr.get()));
+    cairo_surface_finish(surface.get());
+    check(cairo_surface_status(surface.get()));
+  }
+  return bytes;
+}
+
+std::string screenPdf(const ScreenPixels& pixels) {
+  constexpr int W = GraphicsScreen::Width;
+  constexpr int H = GraphicsScreen::Height;
+  Surface image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, W, H));
+  check(cairo_surface_status(image.get()));
+  cairo_surface_flush(image.get());
+  unsigned char* data = cairo_image_surface_get_data(image.get());
+  const int stride = cairo_image_surface_get_stride(image.get());
+  for (int y = 0; y < H; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+    for (int x = 0; x < W; ++x) row[x] = pixels[y * W + x] ? 0x000000 : 0xFFFFFF;
+  }
+  cairo_surface_mark_dirty(image.get());
+
+  std::string bytes;
+  {
+    Surface surface(
+        cairo_pdf_surface_create_for_stream(appendBytes, &bytes, PaperWidth, PaperHeight));
+    Context cr(cairo_create(surface.get()));
+    const double width = PaperWidth - 2 * PictureMargin;
+    const double height = width * 3 / 4;
+    cairo_translate(cr.get(), PictureMargin, PictureMargin);
+    cairo_scale(cr.get(), width / W, height / H);
+    cairo_set_source_surface(cr.get(), image.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr.get());
+    cairo_show_page(cr.get());
+    check(cairo_status(cr.get()));
+    cairo_surface_finish(surface.get());
+    check(cairo_surface_status(surface.get()));
+  }
+  return bytes;
+}
+
+}  // namespace jk

@@ -1,0 +1,30 @@
+#include "hosts/printing/spooler_printer.h"
+
+#include "hosts/printing/lp_command.h"
+#include "hosts/printing/pdf_document.h"
+
+namespace jk {
+
+SpoolerPrinterDevice::SpoolerPrinterDevice(std::string queue, PrintReport report)
+    : queue_(std::move(queue)), arguments_(lpArguments(queue_)), report_(std::move(report)) {}
+
+void SpoolerPrinterDevice::endJob() {
+  if (job_.empty()) return;
+  const std::string job = std::move(job_);
+  job_.clear();  // a refused job is not sent again with the next one
+  submit(job, std::to_string(job.size()) + " bytes");
+}
+
+void SpoolerPrinterDevice::printPicture(const ScreenPixels& pixels) {
+  submit(screenPdf(pixels), "the screen");
+}
+
+void SpoolerPrinterDevice::submit(const std::string& document, const std::string& what) {
+  const std::string said = submitToSpooler(arguments_, document);
+  if (!report_) return;
+  const std::string queue = queue_.empty() ? "the default queue" : "queue " + queue_;
+  report_("printed " + what + " to " + queue + " with lp" +
+          (said.empty() ? "" : " (" + said + ")"));
+}
+
+}  // namespace jk

@@ -1,0 +1,113 @@
+#include "hosts/sdl/sdl_host.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "hosts/sdl/sdl_key_map.h"
+
+namespace jk {
+
+namespace {
+
+// The largest 4:3 window of 640 x 480, 960 x 720 or 1280 x 960 that fits the desktop.
+SDL_Point startingSize() {
+  SDL_Rect bounds{0, 0, 1280, 1024};
+  SDL_GetDisplayUsableBounds(0, &bounds);
+  for (int width : {1280, 960}) {
+    if (width + 16 <= bounds.w && width * 3 / 4 + 48 <= bounds.h) return {width, width * 3 / 4};
+  }
+  return {640, 480};
+}
+
+[[noreturn]] void fail(const std::string& what) {
+  throw std::runtime_error("cannot open a window: " + what + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+SdlHost::SdlHost(std::unique_ptr<PrinterDevice> printer, std::unique_ptr<ScreenDumper> dumper)
+    : InteractiveHost(std::move(printer), std::move(dumper)) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The window's own framebuffer: changed rectangles go straight to the display, where a
+  // texture framebuffer would redraw the whole window through the 3D driver for a blinking mark.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("SDL");
+  const SDL_Point size = startingSize();
+  window_ = SDL_CreateWindow("J&K Calendar", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                             size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) fail("window");
+  SDL_SetWindowMinimumSize(window_, 320, 240);
+  picture_ = std::make_unique<WindowPicture>(window_);
+  SDL_StartTextInput();
+  beeper_ = std::make_unique<SdlBeeper>();
+  picture_->redraw();
+}
+
+SdlHost::~SdlHost() {
+  beeper_.reset();
+  picture_.reset();
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+void SdlHost::show(const Screen& screen) {
+  if (screen.mode() == ScreenMode::Graphics) {
+    picture_->update(screen.graphics().pixels());
+  } else {
+    picture_->update(renderScreen(screen));
+  }
+}
+
+void SdlHost::pumpEvents(int timeoutMs) {
+  SDL_Event event;
+  if (!SDL_WaitEventTimeout(&event, timeoutMs)) return;
+  handle(event);
+  while (SDL_PollEvent(&event)) handle(event);
+}
+
+void SdlHost::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      requestClose();
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        picture_->redraw();
+      }
+      break;
+    case SDL_KEYDOWN:
+      handleKey(event.key);
+      break;
+    case SDL_TEXTINPUT:
+      for (Key key : mapTypedText(event.text.text)) queueKey(key);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlHost::handleKey(const SDL_KeyboardEvent& key) {
+  const KeyPress press = mapSdlKey(key.keysym.sym, key.keysym.mod);
+  switch (press.action) {
+    case KeyPress::Action::Key:
+      queueKey(press.key);
+      break;
+    case KeyPress::Action::Dump:
+      if (!key.repeat) dumpScreen();
+      break;
+    case KeyPress::Action::FullScreen:
+      if (!key.repeat) toggleFullScreen();
+      break;
+    case KeyPress::Action::None:
+      break;
+  }
+}
+
+void SdlHost::toggleFullScreen() {
+  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  picture_->redraw();
+}
+
+}  // namespace jk

@@ -1,0 +1,35 @@
+#pragma once
+#include <SDL.h>
+
+#include "hosts/interactive/interactive_host.h"
+#include "hosts/sdl/sdl_beeper.h"
+#include "hosts/sdl/window_picture.h"
+#include "platform/screen_image.h"
+
+namespace jk {
+
+// The program in a window: the screen as a 4:3 picture with sharp pixels, resizable, full screen
+// on F11 or Alt+Enter. Closing the window ends the program.
+class SdlHost : public InteractiveHost {
+ public:
+  // Throws std::runtime_error when no window can be opened.
+  SdlHost(std::unique_ptr<PrinterDevice> printer, std::unique_ptr<ScreenDumper> dumper);
+  ~SdlHost() override;
+
+  void beep() override { beeper_->beep(); }
+
+ protected:
+  void pumpEvents(int timeoutMs) override;
+  void show(const Screen& screen) override;
+
+ private:
+  void handle(const SDL_Event& event);
+  void handleKey(const SDL_KeyboardEvent& key);
+  void toggleFullScreen();
+
+  SDL_Window* window_ = nullptr;
+  std::unique_ptr<WindowPicture> picture_;
+  std::unique_ptr<SdlBeeper> beeper_;
+};
+
+}  // namespace jk

@@ -1,0 +1,25 @@
+#pragma once
+#include <csignal>
+
+namespace jk {
+
+// Hang-up, termination and interrupt, taken as events rather than as deaths: while this object
+// lives they are blocked and can be read from fd(), so that the program can end as it does on
+// QUIT PROGRAM and give the terminal back.
+class SignalWatch {
+ public:
+  SignalWatch();
+  ~SignalWatch();
+  SignalWatch(const SignalWatch&) = delete;
+  SignalWatch& operator=(const SignalWatch&) = delete;
+
+  int fd() const { return fd_; }
+  // True when one of the signals has arrived (reads it).
+  bool arrived();
+
+ private:
+  sigset_t previous_{};
+  int fd_ = -1;
+};
+
+}  // namespace jk

@@ -1,0 +1,45 @@
+#pragma once
+#include <array>
+
+#include "hosts/interactive/interactive_host.h"
+#include "hosts/interactive/message_log.h"
+#include "hosts/terminal/curses_session.h"
+#include "hosts/terminal/signal_watch.h"
+#include "platform/screen_image.h"
+
+namespace jk {
+
+// The program in a terminal of at least 80 x 25: the text mode as text, the graphics mode as its
+// characters with braille for the pictures and lines. A hang-up or termination ends the program
+// as QUIT PROGRAM does; the terminal is given back on every way out.
+class TerminalHost : public InteractiveHost {
+ public:
+  // Throws std::runtime_error when the terminal cannot be used.
+  TerminalHost(std::unique_ptr<PrinterDevice> printer, std::unique_ptr<ScreenDumper> dumper,
+               MessageLog& log);
+  ~TerminalHost() override;
+
+  void beep() override;
+
+ protected:
+  void pumpEvents(int timeoutMs) override;
+  void show(const Screen& screen) override;
+
+ private:
+  static constexpr int CellCount = Screen::Rows * Screen::Columns;
+
+  void readKeys();
+  void resized();
+  void drawCell(int row, int column, char32_t c);
+  void placeCursor(const Screen& screen);
+
+  MessageLog& log_;
+  SignalWatch signals_;
+  CursesSession session_;
+  std::array<char32_t, CellCount> cells_{};
+  ScreenPixels pixels_{};
+  ScreenMode mode_ = ScreenMode::Text;
+  bool fresh_ = true;  // nothing of the screen is on the terminal yet
+};
+
+}  // namespace jk
