@@ -113,8 +113,14 @@ std::optional<Key> HeadlessHost::pollKey() {
 
 void HeadlessHost::snapshot(const std::string& name) {
   if (screen_) {
-    writeScreenPng(outDir_ / (name + ".png"), *screen_);
-    writeScreenText(outDir_ / (name + ".txt"), *screen_);
+    try {
+      writeScreenPng(outDir_ / (name + ".png"), *screen_);
+      writeScreenText(outDir_ / (name + ".txt"), *screen_);
+    } catch (const PlatformFailure& e) {
+      // The output folder is the host's, not the program's: this ends the run, not on the
+      // program's error screen.
+      throw std::runtime_error(e.what());
+    }
   }
   if (screen_ && snapshotObserver_) snapshotObserver_(name, *screen_);
   if (name != "final") event("snap", "\"name\": \"" + name + "\"");
