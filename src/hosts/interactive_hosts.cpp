@@ -40,7 +40,7 @@ HostParts makeParts(const Options& options, MessageLog& log) {
 FileStore dataFolder(const Options& options, MessageLog& log) {
   return FileStore(options.dataDir, [&log](const std::filesystem::path& folder) {
     std::error_code ec;
-    const std::filesystem::path shown = std::filesystem::absolute(folder, ec);
+    const std::filesystem::path shown = std::filesystem::weakly_canonical(folder, ec);
     log.report("occasion files are kept in " + (ec ? folder : shown).string());
   });
 }
