@@ -61,7 +61,9 @@ std::string usageText() {
          "  --printer DEST                file:PATH, lp, lp:QUEUE or pdf:DIR\n"
          "                                (default: headless DIR/printer.prn, otherwise pdf:.)\n"
          "  --dump-dir DIR                folder for screen dumps, taken with F12 or PrintScreen\n"
-         "                                (default: the current folder)\n"
+         "                                (default: the current folder, " +
+         here +
+         ")\n"
          "  --version                     print the version\n"
          "  --help                        this text\n";
 }

@@ -36,10 +36,19 @@ HostParts makeParts(const Options& options, MessageLog& log) {
   return parts;
 }
 
+// The occasion files' folder, said once when the first of them is read.
+FileStore dataFolder(const Options& options, MessageLog& log) {
+  return FileStore(options.dataDir, [&log](const std::filesystem::path& folder) {
+    std::error_code ec;
+    const std::filesystem::path shown = std::filesystem::weakly_canonical(folder, ec);
+    log.report("occasion files are kept in " + (ec ? folder : shown).string());
+  });
+}
+
 // Closing the window or hanging up the terminal ends the program as QUIT PROGRAM does.
-int runOn(Host& host, const Options& options) {
+int runOn(Host& host, const Options& options, MessageLog& log) {
   try {
-    return runProgram(host, FileStore(options.dataDir)) == EndReason::Quit ? 0 : 1;
+    return runProgram(host, dataFolder(options, log)) == EndReason::Quit ? 0 : 1;
   } catch (const HostClosed&) {
     return 0;
   }
@@ -75,11 +84,14 @@ int runInteractive(const Options& options) {
   if (!std::filesystem::is_directory(options.dumpDir, ec)) {
     throw UsageError("screen dump folder '" + options.dumpDir + "' is not a folder");
   }
+  if (!std::filesystem::is_directory(options.dataDir, ec)) {
+    throw UsageError("data folder '" + options.dataDir + "' is not a folder");
+  }
   MessageLog log;
   int status = 1;
   try {
     const std::unique_ptr<Host> host = openHost(options, log);
-    status = runOn(*host, options);
+    status = runOn(*host, options, log);
   } catch (const std::exception&) {
     // The host is gone (the terminal given back) before this is written.
     log.setHeld(false);

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/failure.h"
@@ -73,7 +74,8 @@ void syncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-FileStore::FileStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
+FileStore::FileStore(std::filesystem::path folder, FirstRead firstRead)
+    : folder_(std::move(folder)), firstRead_(std::move(firstRead)) {}
 
 FileStore::~FileStore() {
   closeAll();
@@ -81,6 +83,7 @@ FileStore::~FileStore() {
 
 FileStore::FileStore(FileStore&& other) noexcept
     : folder_(std::move(other.folder_)),
+      firstRead_(std::move(other.firstRead_)),
       readFd_(other.readFd_),
       readPath_(std::move(other.readPath_)) {
   other.readFd_ = -1;
@@ -101,6 +104,7 @@ std::filesystem::path FileStore::locate(std::string_view name) const {
 
 bool FileStore::openForReading(std::string_view name) {
   closeAll();
+  if (firstRead_) std::exchange(firstRead_, {})(folder_);
   const std::filesystem::path path = locate(name);
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +12,11 @@ namespace jk {
 // never leaves the previous file damaged. Failures throw PlatformFailure.
 class FileStore {
  public:
-  explicit FileStore(std::filesystem::path folder);
+  // Told the folder once, when the program first reads one of its files, so that the host
+  // can say where the data lives.
+  using FirstRead = std::function<void(const std::filesystem::path& folder)>;
+
+  explicit FileStore(std::filesystem::path folder, FirstRead firstRead = {});
   ~FileStore();
   FileStore(FileStore&& other) noexcept;
   FileStore& operator=(FileStore&&) = delete;
@@ -43,6 +48,7 @@ class FileStore {
 
  private:
   std::filesystem::path folder_;
+  FirstRead firstRead_;
   int readFd_ = -1;
   std::filesystem::path readPath_;
 };

@@ -110,5 +110,19 @@ TEST_F(FileStoreTest, ReadsAFileWholeAndTellsAMissingOneFromAnUnreadableOne) {
       PlatformFailure);
 }
 
+// The host says where the data lives once, at the first look for a file, found or not, and
+// the store keeps saying nothing after being moved into the program.
+TEST_F(FileStoreTest, TellsItsFolderOnceAtTheFirstRead) {
+  std::vector<fs::path> told;
+  FileStore first(folder_, [&told](const fs::path& folder) { told.push_back(folder); });
+  FileStore store(std::move(first));
+  store.writeWholeFile("JAN", "saved");
+  EXPECT_TRUE(told.empty());
+  EXPECT_FALSE(store.openForReading("MAR"));
+  EXPECT_TRUE(store.openForReading("JAN"));
+  EXPECT_EQ(store.readAll(), "saved");
+  EXPECT_EQ(told, std::vector<fs::path>{folder_});
+}
+
 }  // namespace
 }  // namespace jk

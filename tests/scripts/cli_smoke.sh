@@ -12,6 +12,9 @@ fail() { echo "FAIL: $*"; exit 1; }
 "$jkcal" --bogus 2>"$out/err"; [ $? -eq 2 ] || fail "bad option exit status"
 [ "$(wc -l < "$out/err")" -eq 1 ] || fail "bad option message is one line"
 
+"$jkcal" --host terminal --data-dir "$out/none" </dev/null 2>"$out/err"; [ $? -eq 2 ] || fail "missing data folder"
+grep -q "data folder" "$out/err" || fail "missing data folder message"
+
 printf '{Nope}' > "$out/bad.keys"
 "$jkcal" --headless --keys "$out/bad.keys" --out "$out/run" 2>"$out/err"; [ $? -eq 2 ] || fail "bad script"
 "$jkcal" --headless --keys "$out/missing.keys" --out "$out/run" 2>/dev/null; [ $? -eq 2 ] || fail "missing script"

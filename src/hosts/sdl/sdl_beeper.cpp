@@ -1,5 +1,8 @@
 #include "hosts/sdl/sdl_beeper.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
 
 namespace jk {
@@ -8,6 +11,27 @@ namespace {
 
 constexpr std::int16_t Loudness = 6000;
 constexpr Uint32 MostDrainMilliseconds = 1000;
+
+// Keeps standard error quiet while the audio device is looked for: on a machine without one the
+// sound library writes a page of its own complaints there, and no sound is not worth a word.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+    if (null >= 0) ::close(null);
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_;
+};
 
 }  // namespace
 
@@ -22,6 +46,7 @@ std::vector<std::int16_t> beepTone(int sampleRate) {
 }
 
 SdlBeeper::SdlBeeper() {
+  const QuietStandardError quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   SDL_AudioSpec want{};
   want.freq = SampleRate;

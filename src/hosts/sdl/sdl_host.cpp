@@ -31,6 +31,7 @@ SdlHost::SdlHost(std::unique_ptr<PrinterDevice> printer, std::unique_ptr<ScreenD
   // The window's own framebuffer: changed rectangles go straight to the display, where a
   // texture framebuffer would redraw the whole window through the 3D driver for a blinking mark.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  X11WindowWatch::tolerateMissingWindows();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("SDL");
   const SDL_Point size = startingSize();
   window_ = SDL_CreateWindow("J&K Calendar", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
@@ -38,6 +39,7 @@ SdlHost::SdlHost(std::unique_ptr<PrinterDevice> printer, std::unique_ptr<ScreenD
   if (!window_) fail("window");
   SDL_SetWindowMinimumSize(window_, 320, 240);
   picture_ = std::make_unique<WindowPicture>(window_);
+  watch_ = std::make_unique<X11WindowWatch>(window_);
   SDL_StartTextInput();
   beeper_ = std::make_unique<SdlBeeper>();
   picture_->redraw();
@@ -66,6 +68,7 @@ void SdlHost::pumpEvents(int timeoutMs) {
 }
 
 void SdlHost::handle(const SDL_Event& event) {
+  if (watch_->destroyed(event)) requestClose();
   switch (event.type) {
     case SDL_QUIT:
       requestClose();

@@ -4,6 +4,7 @@
 #include "hosts/interactive/interactive_host.h"
 #include "hosts/sdl/sdl_beeper.h"
 #include "hosts/sdl/window_picture.h"
+#include "hosts/sdl/x11_window_watch.h"
 #include "platform/screen_image.h"
 
 namespace jk {
@@ -29,6 +30,7 @@ class SdlHost : public InteractiveHost {
 
   SDL_Window* window_ = nullptr;
   std::unique_ptr<WindowPicture> picture_;
+  std::unique_ptr<X11WindowWatch> watch_;
   std::unique_ptr<SdlBeeper> beeper_;
 };
 
