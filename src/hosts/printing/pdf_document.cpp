@@ -38,19 +38,6 @@ void check(cairo_status_t status) {
   }
 }
 
-void appendUtf8(std::string& out, char32_t u) {
-  if (u < 0x80) {
-    out += static_cast<char>(u);
-  } else if (u < 0x800) {
-    out += static_cast<char>(0xC0 | (u >> 6));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (u >> 12));
-    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  }
-}
-
 // A monospaced face scaled so that one character advances exactly a tenth of an inch.
 void selectPrinterFont(cairo_t* cr) {
   // DejaVu Sans Mono has every character of the PC set; fontconfig picks a monospace face
