@@ -7,19 +7,18 @@
 
 #include "designs/draw_design.h"
 #include "month/month_page.h"
-#include "shell/program_state.h"
 #include "platform/font.h"
 #include "platform/png_writer.h"
 #include "platform/screen.h"
+#include "shell/program_state.h"
 
 namespace {
 
 constexpr const char* Names[] = {
-    "BELLS",   "CABIN",       "CAKE",    "CHRISTMAS TREE", "COMPUTER",     "DOG",
-    "DREDL",   "GIFT",        "HEART",   "JACK O'LANTERN", "MOUNTAINS",    "OWL",
-    "SNOWMAN", "UNICORN",     "PENGUIN", "ROSE",           "FIRECRACKER",  "CACTUS",
-    "EASTER",  "MOTHER'S DAY", "SHUTTLE", "BALLOON",       "CLOVER",       "AIRPLANE",
-    "POINSETTA", "BIRD",      "LORIBIRD", "EAGLE"};
+    "BELLS",   "CABIN",  "CAKE",           "CHRISTMAS TREE", "COMPUTER", "DOG",          "DREDL",
+    "GIFT",    "HEART",  "JACK O'LANTERN", "MOUNTAINS",      "OWL",      "SNOWMAN",      "UNICORN",
+    "PENGUIN", "ROSE",   "FIRECRACKER",    "CACTUS",         "EASTER",   "MOTHER'S DAY", "SHUTTLE",
+    "BALLOON", "CLOVER", "AIRPLANE",       "POINSETTA",      "BIRD",     "LORIBIRD",     "EAGLE"};
 
 constexpr int CropX = 32, CropY = 0, CropW = 176, CropH = 48;
 constexpr int ScaleX = 2, ScaleY = 5;
@@ -40,7 +39,8 @@ void label(jk::GreyImage& image, int x0, int y0, const std::string& text) {
     for (int y = 0; y < 8; ++y) {
       for (int x = 0; x < 8; ++x) {
         if ((glyph[y] >> (7 - x)) & 1) {
-          for (int s = 0; s < 4; ++s) put(image, x0 + static_cast<int>(i) * 16 + 2 * x + s % 2, y0 + 2 * y + s / 2, 255);
+          for (int s = 0; s < 4; ++s)
+            put(image, x0 + static_cast<int>(i) * 16 + 2 * x + s % 2, y0 + 2 * y + s / 2, 255);
         }
       }
     }
@@ -102,7 +102,8 @@ int main(int argc, char** argv) {
         const bool corner = sx >= 186 && sy < 16;
         const std::uint8_t v = lit ? 255 : (frame || frameFoot) ? 110 : corner ? 70 : 0;
         for (int dy = 0; dy < ScaleY; ++dy) {
-          for (int dx = 0; dx < ScaleX; ++dx) put(sheet, ox + x * ScaleX + dx, oy + y * ScaleY + dy, v);
+          for (int dx = 0; dx < ScaleX; ++dx)
+            put(sheet, ox + x * ScaleX + dx, oy + y * ScaleY + dy, v);
         }
       }
     }

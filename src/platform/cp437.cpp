@@ -33,7 +33,9 @@ constexpr std::array<char32_t, 256> Table = {
 
 }  // namespace
 
-char32_t cp437ToUnicode(std::uint8_t c) { return Table[c]; }
+char32_t cp437ToUnicode(std::uint8_t c) {
+  return Table[c];
+}
 
 std::optional<std::uint8_t> unicodeToCp437(char32_t u) {
   if (u < 0x80) return static_cast<std::uint8_t>(u);

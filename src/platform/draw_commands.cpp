@@ -14,7 +14,9 @@ class CommandReader {
     while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == ';')) ++pos_;
     return pos_ >= text_.size();
   }
-  char letter() { return static_cast<char>(std::toupper(static_cast<unsigned char>(text_[pos_++]))); }
+  char letter() {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(text_[pos_++])));
+  }
   bool nextIsSign() const {
     return pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-');
   }
@@ -54,10 +56,18 @@ void drawCommands(GraphicsScreen& screen, std::string_view commands) {
       case 'B':
         blank = true;
         continue;
-      case 'U': y -= reader.number(); break;
-      case 'D': y += reader.number(); break;
-      case 'L': x -= reader.number(); break;
-      case 'R': x += reader.number(); break;
+      case 'U':
+        y -= reader.number();
+        break;
+      case 'D':
+        y += reader.number();
+        break;
+      case 'L':
+        x -= reader.number();
+        break;
+      case 'R':
+        x += reader.number();
+        break;
       case 'M': {
         const bool relative = reader.nextIsSign();
         const int mx = reader.number();

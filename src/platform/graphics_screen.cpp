@@ -13,7 +13,9 @@ bool onScreen(int x, int y) {
   return x >= 0 && x < GraphicsScreen::Width && y >= 0 && y < GraphicsScreen::Height;
 }
 
-int index(int x, int y) { return y * GraphicsScreen::Width + x; }
+int index(int x, int y) {
+  return y * GraphicsScreen::Width + x;
+}
 
 }  // namespace
 
@@ -27,7 +29,9 @@ void GraphicsScreen::clear() {
   ++version_;
 }
 
-int GraphicsScreen::pixel(int x, int y) const { return onScreen(x, y) ? pixels_[index(x, y)] : 0; }
+int GraphicsScreen::pixel(int x, int y) const {
+  return onScreen(x, y) ? pixels_[index(x, y)] : 0;
+}
 
 void GraphicsScreen::plot(int x, int y, int colour) {
   if (!onScreen(x, y)) return;
@@ -69,7 +73,9 @@ void GraphicsScreen::drawLine(int x1, int y1, int x2, int y2, int colour) {
   pen_ = {x2, y2};
 }
 
-void GraphicsScreen::drawLineTo(int x, int y) { drawLine(pen_.x, pen_.y, x, y, 1); }
+void GraphicsScreen::drawLineTo(int x, int y) {
+  drawLine(pen_.x, pen_.y, x, y, 1);
+}
 
 void GraphicsScreen::drawCircle(int cx, int cy, int r) {
   // Midpoint ellipse with semi-axes a (horizontal) and b (vertical).

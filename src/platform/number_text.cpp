@@ -9,7 +9,9 @@ namespace jk {
 
 namespace {
 
-bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool isDigit(char c) {
+  return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 }  // namespace
 
@@ -63,6 +65,8 @@ float readNumber(std::string_view field) {
   return std::strtof(number.c_str(), nullptr);
 }
 
-double wholeNumber(double value) { return std::nearbyint(value); }
+double wholeNumber(double value) {
+  return std::nearbyint(value);
+}
 
 }  // namespace jk

@@ -21,7 +21,9 @@ Key Platform::waitKey() {
   }
 }
 
-int pauseTicks(double seconds) { return static_cast<int>(std::nearbyint(seconds * TicksPerSecond)); }
+int pauseTicks(double seconds) {
+  return static_cast<int>(std::nearbyint(seconds * TicksPerSecond));
+}
 
 void Platform::pause(double seconds) {
   const int ticks = pauseTicks(seconds);

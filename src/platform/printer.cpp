@@ -29,7 +29,9 @@ void Printer::writeText(std::string_view text) {
   for (char c : text) send(c);
 }
 
-void Printer::writeBytes(std::string_view bytes) { writeText(bytes); }
+void Printer::writeBytes(std::string_view bytes) {
+  writeText(bytes);
+}
 
 void Printer::endLine() {
   send('\r');
@@ -41,6 +43,8 @@ void Printer::moveToColumn(int n) {
   while (column_ < n - 1) send(' ');
 }
 
-void Printer::endJob() { host_.printer().endJob(); }
+void Printer::endJob() {
+  host_.printer().endJob();
+}
 
 }  // namespace jk

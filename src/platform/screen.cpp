@@ -5,7 +5,9 @@
 
 namespace jk {
 
-Screen::Screen() { text_.fill(' '); }
+Screen::Screen() {
+  text_.fill(' ');
+}
 
 void Screen::setMode(ScreenMode mode) {
   if (mode == mode_) return;

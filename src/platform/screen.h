@@ -22,7 +22,9 @@ class Screen {
   ScreenMode mode() const { return mode_; }
   // Switching the mode clears the screen; switching to the mode in force changes nothing.
   void setMode(ScreenMode mode);
-  void setModeObserver(std::function<void(ScreenMode)> observer) { observer_ = std::move(observer); }
+  void setModeObserver(std::function<void(ScreenMode)> observer) {
+    observer_ = std::move(observer);
+  }
 
   void clear();
   void locate(int row, int column);

@@ -53,7 +53,9 @@ std::optional<std::uint8_t> cellCharacter(const Screen& screen, int row, int col
   const auto& g = screen.graphics();
   for (int y = 0; y < 8; ++y) {
     std::uint8_t bits = 0;
-    for (int x = 0; x < 8; ++x) bits = static_cast<std::uint8_t>((bits << 1) | g.pixel(8 * (column - 1) + x, 8 * (row - 1) + y));
+    for (int x = 0; x < 8; ++x)
+      bits =
+          static_cast<std::uint8_t>((bits << 1) | g.pixel(8 * (column - 1) + x, 8 * (row - 1) + y));
     cell[y] = bits;
   }
   const auto& index = glyphIndex();

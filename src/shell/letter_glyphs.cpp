@@ -12,7 +12,8 @@ struct LetterGlyph {
 };
 
 // Each outline is hollow; letters with a hole draw it after a blank move. Several glyphs are
-// written as joined pieces, each ending with ";".
+// written as joined pieces, each ending with ";", kept as they are listed.
+// clang-format off
 constexpr std::array<LetterGlyph, 23> LetterGlyphs = {{
     {'A', "U6 M+8,-8 R4 M+8,+8 D6 L4 U4 L12 D4 L4 BM+4,-6 M+6,-6 M+6,+6 L12;"},
     {'B', "U14 R16 M+4,+2 D4 M-2,+1 M+2,+1 D4 M-4,+2 L16 BM+14,-2 L10 U4 R10 M+2,+1 D2 M-2,+1 "
@@ -49,6 +50,7 @@ constexpr std::array<LetterGlyph, 23> LetterGlyphs = {{
     {'Y', "BM+8,-0;" "U6;" "M-8,-4;" "U4 R4 D3;" "M+6,+3;" "M+6,-3;" "U3 R4 D4;" "M-8,+4;"
           "D6 L4;"},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -40,7 +40,9 @@ void drawBlockTitle(Screen& screen) {
   }
 }
 
-int otherRow(int row) { return row == UpperRow ? LowerRow : UpperRow; }
+int otherRow(int row) {
+  return row == UpperRow ? LowerRow : UpperRow;
+}
 
 // Left and Right walk the six options as a ring in reading order; Up and Down swap the rows.
 std::optional<PointerCell> moveMenuPointer(Platform& platform, const Key& key, PointerCell cell) {
@@ -49,11 +51,13 @@ std::optional<PointerCell> moveMenuPointer(Platform& platform, const Key& key, P
   }
   if (key.isExtended(keys::Left)) {
     if (cell.column == PointerColumns[0]) return PointerCell{otherRow(cell.row), PointerColumns[2]};
-    return PointerCell{cell.row, cell.column == PointerColumns[2] ? PointerColumns[1] : PointerColumns[0]};
+    return PointerCell{cell.row,
+                       cell.column == PointerColumns[2] ? PointerColumns[1] : PointerColumns[0]};
   }
   if (key.isExtended(keys::Right)) {
     if (cell.column == PointerColumns[2]) return PointerCell{otherRow(cell.row), PointerColumns[0]};
-    return PointerCell{cell.row, cell.column == PointerColumns[0] ? PointerColumns[1] : PointerColumns[2]};
+    return PointerCell{cell.row,
+                       cell.column == PointerColumns[0] ? PointerColumns[1] : PointerColumns[2]};
   }
   if (key.isCharacter('Q') || key.isCharacter('q')) quitProgram(platform);
   return std::nullopt;
@@ -101,7 +105,9 @@ void runMainMenu(Platform& platform, ProgramState& state) {
     PointerBox box;
     box.start = {UpperRow, PointerColumns[0]};
     box.pauseSeconds = 0.05;
-    box.move = [&](const Key& key, PointerCell cell) { return moveMenuPointer(platform, key, cell); };
+    box.move = [&](const Key& key, PointerCell cell) {
+      return moveMenuPointer(platform, key, cell);
+    };
     dispatch(platform, state, runPointerBox(platform, box));
   }
 }

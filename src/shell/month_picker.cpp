@@ -20,10 +20,18 @@ struct MonthRow {
 };
 
 constexpr std::array<MonthRow, 12> MonthRows = {{
-    {"JAN", "JANUARY", 31}, {"FEB", "FEBRUARY", 0}, {"MAR", "MARCH", 31},
-    {"APR", "APRIL", 30},   {"MAY", "MAY", 31},      {"JUN", "JUNE", 30},
-    {"JUL", "JULY", 31},    {"AUG", "AUGUST", 31},   {"SEP", "SEPTEMBER", 30},
-    {"OCT", "OCTOBER", 31}, {"NOV", "NOVEMBER", 30}, {"DEC", "DECEMBER", 31},
+    {"JAN", "JANUARY", 31},
+    {"FEB", "FEBRUARY", 0},
+    {"MAR", "MARCH", 31},
+    {"APR", "APRIL", 30},
+    {"MAY", "MAY", 31},
+    {"JUN", "JUNE", 30},
+    {"JUL", "JULY", 31},
+    {"AUG", "AUGUST", 31},
+    {"SEP", "SEPTEMBER", 30},
+    {"OCT", "OCTOBER", 31},
+    {"NOV", "NOVEMBER", 30},
+    {"DEC", "DECEMBER", 31},
 }};
 constexpr int FirstRow = 10;
 constexpr int LastRow = 21;
@@ -46,9 +54,13 @@ void showHint(Platform& platform, ProgramState& state, int column, std::string_v
 
 }  // namespace
 
-void clearMenuLowerArea(Screen& screen) { blankRows(screen, 9, 25, 79); }
+void clearMenuLowerArea(Screen& screen) {
+  blankRows(screen, 9, 25, 79);
+}
 
-void clearPickerColumn(Screen& screen) { blankRows(screen, 8, 23, 15); }
+void clearPickerColumn(Screen& screen) {
+  blankRows(screen, 8, 23, 15);
+}
 
 void pickMonth(Platform& platform, ProgramState& state, PickerMode mode) {
   Screen& screen = platform.screen();
@@ -62,7 +74,9 @@ void pickMonth(Platform& platform, ProgramState& state, PickerMode mode) {
   }
   PointerBox box;
   box.start = {FirstRow, 3};
-  box.move = [](const Key& key, PointerCell cell) { return moveInColumn(key, cell, FirstRow, LastRow); };
+  box.move = [](const Key& key, PointerCell cell) {
+    return moveInColumn(key, cell, FirstRow, LastRow);
+  };
   const PointerCell chosen = runPointerBox(platform, box);
 
   const MonthRow& month = MonthRows[static_cast<std::size_t>(chosen.row - FirstRow)];
@@ -83,7 +97,8 @@ void showFebruaryHint(Platform& platform, ProgramState& state) {
 }
 
 void showFirstDayHint(Platform& platform, ProgramState& state) {
-  showHint(platform, state, 5, "Display YEARLY CALENDAR to determine first day of month. [ENTER] MENU ");
+  showHint(platform, state, 5,
+           "Display YEARLY CALENDAR to determine first day of month. [ENTER] MENU ");
 }
 
 }  // namespace jk

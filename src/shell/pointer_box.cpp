@@ -21,8 +21,10 @@ PointerCell runPointerBox(Platform& platform, const PointerBox& box) {
 }
 
 std::optional<PointerCell> moveInColumn(const Key& key, PointerCell cell, int first, int last) {
-  if (key.isExtended(keys::Up)) return PointerCell{cell.row == first ? last : cell.row - 1, cell.column};
-  if (key.isExtended(keys::Down)) return PointerCell{cell.row == last ? first : cell.row + 1, cell.column};
+  if (key.isExtended(keys::Up))
+    return PointerCell{cell.row == first ? last : cell.row - 1, cell.column};
+  if (key.isExtended(keys::Down))
+    return PointerCell{cell.row == last ? first : cell.row + 1, cell.column};
   return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/host.h"
 #include "platform/file_store.h"
+#include "platform/host.h"
 
 namespace jk {
 

@@ -3,6 +3,8 @@
 
 namespace jk {
 
-void runYearlyCalendarOption(Platform& platform, ProgramState&) { runYearlyCalendar(platform); }
+void runYearlyCalendarOption(Platform& platform, ProgramState&) {
+  runYearlyCalendar(platform);
+}
 
 }  // namespace jk

@@ -46,10 +46,10 @@ TEST(DrawCommands, SignedXMeansRelative) {
 TEST(Circle, VerticalSemiAxisRoundsHalfToEven) {
   EXPECT_EQ(circleVerticalRadius(30), 12);
   EXPECT_EQ(circleVerticalRadius(1), 1);
-  EXPECT_EQ(circleVerticalRadius(2), 1);  // 0.83
-  EXPECT_EQ(circleVerticalRadius(9), 4);  // 3.75
+  EXPECT_EQ(circleVerticalRadius(2), 1);   // 0.83
+  EXPECT_EQ(circleVerticalRadius(9), 4);   // 3.75
   EXPECT_EQ(circleVerticalRadius(14), 6);  // 5.83
-  EXPECT_EQ(circleVerticalRadius(6), 2);  // 2.5 goes to the even neighbour
+  EXPECT_EQ(circleVerticalRadius(6), 2);   // 2.5 goes to the even neighbour
 }
 
 TEST(Circle, ExtentMatchesSemiAxes) {
@@ -97,7 +97,8 @@ TEST(Fill, TileIsAnchoredToTheScreenAndItsOwnBitsDoNotStopIt) {
   const std::string tile("\xAA\x55\xAA\x55\xAA\x55\xAA\x55", 8);
   g.fillRegionWithTile(15, 15, tile, 1);
   for (int y = 11; y < 30; ++y) {
-    for (int x = 11; x < 30; ++x) EXPECT_EQ(g.pixel(x, y), (x + y) % 2 == 0 ? 1 : 0) << x << "," << y;
+    for (int x = 11; x < 30; ++x)
+      EXPECT_EQ(g.pixel(x, y), (x + y) % 2 == 0 ? 1 : 0) << x << "," << y;
   }
   EXPECT_EQ(g.pixel(5, 5), 0);
 }

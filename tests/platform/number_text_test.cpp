@@ -18,14 +18,15 @@ TEST_P(ReadNumber, ReadsTheLeadingNumber) {
   EXPECT_FLOAT_EQ(readNumber(GetParam().field), GetParam().value) << "'" << GetParam().field << "'";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, ReadNumber,
-    ::testing::Values(ReadCase{"  12", 12}, ReadCase{"12abc", 12}, ReadCase{"1 987", 1},
-                      ReadCase{".5", 0.5f}, ReadCase{"1e9", 1e9f}, ReadCase{"&H10", 0},
-                      ReadCase{"", 0}, ReadCase{"abc", 0}, ReadCase{"-3.25", -3.25f},
-                      ReadCase{"+7", 7}, ReadCase{"2.5.1", 2.5f}, ReadCase{"1D2", 100},
-                      ReadCase{"3e", 3}, ReadCase{"4E+1x", 40}, ReadCase{"-", 0},
-                      ReadCase{"1987.5", 1987.5f}));
+INSTANTIATE_TEST_SUITE_P(Fields, ReadNumber,
+                         ::testing::Values(ReadCase{"  12", 12}, ReadCase{"12abc", 12},
+                                           ReadCase{"1 987", 1}, ReadCase{".5", 0.5f},
+                                           ReadCase{"1e9", 1e9f}, ReadCase{"&H10", 0},
+                                           ReadCase{"", 0}, ReadCase{"abc", 0},
+                                           ReadCase{"-3.25", -3.25f}, ReadCase{"+7", 7},
+                                           ReadCase{"2.5.1", 2.5f}, ReadCase{"1D2", 100},
+                                           ReadCase{"3e", 3}, ReadCase{"4E+1x", 40},
+                                           ReadCase{"-", 0}, ReadCase{"1987.5", 1987.5f}));
 
 TEST(ReadNumber, HugeExponentIsInfiniteNotAnError) {
   EXPECT_TRUE(std::isinf(readNumber("1e99")));

@@ -28,7 +28,9 @@ class FailingHost : public Host {
   void waitForNextTick() override {}
   void beep() override { ++beeps; }
   PrinterDevice& printer() override { throw PlatformFailure("no printer"); }
-  void ending(const Screen& screen) override { endedInGraphics = screen.mode() == ScreenMode::Graphics; }
+  void ending(const Screen& screen) override {
+    endedInGraphics = screen.mode() == ScreenMode::Graphics;
+  }
 
   bool failed = false;
   const Screen* shown = nullptr;

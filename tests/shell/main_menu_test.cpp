@@ -64,14 +64,15 @@ TEST_P(MenuRing, PointerLandsOnOption) {
   EXPECT_EQ(run.find("at", GetParam().row, "►"), GetParam().column);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, MenuRing,
-    ::testing::Values(RingCase{"{Left}", 5, 57}, RingCase{"{Right}{Right}{Right}", 5, 10},
-                      RingCase{"{Right}", 3, 35}, RingCase{"{Up}", 5, 10},
-                      RingCase{"{Down}{Down}", 3, 10}, RingCase{"{Right}{Down}", 5, 35},
-                      RingCase{"{Left}{Right}", 3, 10},
-                      RingCase{"{Right}{Right}{Right}{Left}", 3, 57},
-                      RingCase{"x{Esc}{Home}{PgUp}7", 3, 10}));
+INSTANTIATE_TEST_SUITE_P(Keys, MenuRing,
+                         ::testing::Values(RingCase{"{Left}", 5, 57},
+                                           RingCase{"{Right}{Right}{Right}", 5, 10},
+                                           RingCase{"{Right}", 3, 35}, RingCase{"{Up}", 5, 10},
+                                           RingCase{"{Down}{Down}", 3, 10},
+                                           RingCase{"{Right}{Down}", 5, 35},
+                                           RingCase{"{Left}{Right}", 3, 10},
+                                           RingCase{"{Right}{Right}{Right}{Left}", 3, 57},
+                                           RingCase{"x{Esc}{Home}{PgUp}7", 3, 10}));
 
 TEST(MainMenu, QuitEndsWithoutEnterFromAnyPosition) {
   for (const char* keys : {"q", "Q", "{Right}{Down}q"}) {

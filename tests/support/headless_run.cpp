@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/key_script.h"
@@ -24,8 +24,7 @@ std::filesystem::path freshFolder(const std::string& what) {
   for (auto& c : name) {
     if (c == '/') c = '_';
   }
-  auto path = std::filesystem::temp_directory_path() /
-              ("jkcal-" + std::to_string(::getpid())) /
+  auto path = std::filesystem::temp_directory_path() / ("jkcal-" + std::to_string(::getpid())) /
               (name + "-" + what + "-" + std::to_string(counter++));
   std::filesystem::remove_all(path);
   std::filesystem::create_directories(path);
@@ -62,9 +61,12 @@ std::vector<std::string> characters(const std::string& line) {
   for (std::size_t i = 0; i < line.size();) {
     std::size_t n = 1;
     const auto b = static_cast<unsigned char>(line[i]);
-    if (b >= 0xF0) n = 4;
-    else if (b >= 0xE0) n = 3;
-    else if (b >= 0xC0) n = 2;
+    if (b >= 0xF0)
+      n = 4;
+    else if (b >= 0xE0)
+      n = 3;
+    else if (b >= 0xC0)
+      n = 2;
     out.push_back(line.substr(i, n));
     i += n;
   }
@@ -76,7 +78,8 @@ std::vector<std::string> characters(const std::string& line) {
 std::string HeadlessRun::text(const std::string& name, int r, int c, int length) const {
   const auto cells = characters(row(name, r));
   std::string out;
-  for (int i = c - 1; i < c - 1 + length && i < static_cast<int>(cells.size()); ++i) out += cells[static_cast<std::size_t>(i)];
+  for (int i = c - 1; i < c - 1 + length && i < static_cast<int>(cells.size()); ++i)
+    out += cells[static_cast<std::size_t>(i)];
   return out;
 }
 
@@ -84,12 +87,15 @@ int HeadlessRun::find(const std::string& name, int r, const std::string& needle)
   const auto cells = characters(row(name, r));
   const auto wanted = characters(needle);
   for (std::size_t i = 0; i + wanted.size() <= cells.size(); ++i) {
-    if (std::equal(wanted.begin(), wanted.end(), cells.begin() + static_cast<long>(i))) return static_cast<int>(i) + 1;
+    if (std::equal(wanted.begin(), wanted.end(), cells.begin() + static_cast<long>(i)))
+      return static_cast<int>(i) + 1;
   }
   return 0;
 }
 
-std::string HeadlessRun::events() const { return readFile(outDir / "events.jsonl"); }
+std::string HeadlessRun::events() const {
+  return readFile(outDir / "events.jsonl");
+}
 
 int HeadlessRun::count(const std::string& event) const {
   std::istringstream lines(events());
@@ -100,7 +106,9 @@ int HeadlessRun::count(const std::string& event) const {
   return n;
 }
 
-std::string HeadlessRun::printerBytes() const { return readFile(outDir / "printer.prn"); }
+std::string HeadlessRun::printerBytes() const {
+  return readFile(outDir / "printer.prn");
+}
 
 std::string HeadlessRun::endReason() const {
   const std::string all = events();
@@ -121,8 +129,9 @@ HeadlessRun runScript(const std::string& script, const RunOptions& options) {
     printer = makePrinterDevice(options.printer);
   }
   HeadlessHost host(parseKeyScript(script), run.outDir, std::move(printer));
-  host.setSnapshotObserver(
-      [&run](const std::string& name, const Screen& screen) { run.screens.insert_or_assign(name, screen); });
+  host.setSnapshotObserver([&run](const std::string& name, const Screen& screen) {
+    run.screens.insert_or_assign(name, screen);
+  });
   run.exitCode = runHeadlessSession(host, run.dataDir);
   return run;
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,9 +32,9 @@ struct HeadlessRun {
   std::string text(const std::string& name, int r, int c, int length) const;
   // The column (1-based) where `needle` (UTF-8) first stands on row r, or 0.
   int find(const std::string& name, int r, const std::string& needle) const;
-  std::string events() const;        // events.jsonl
+  std::string events() const;                 // events.jsonl
   int count(const std::string& event) const;  // events of that kind, e.g. "beep"
-  std::string printerBytes() const;  // printer.prn
+  std::string printerBytes() const;           // printer.prn
   std::string endReason() const;
 };
 

@@ -63,16 +63,20 @@ HeadlessHost::HeadlessHost(std::vector<ScriptStep> script, std::filesystem::path
 }
 
 std::int64_t HeadlessHost::ticks() {
-  return static_cast<std::int64_t>(std::floor(static_cast<double>(microseconds_) * TicksPerSecond / 1e6));
+  return static_cast<std::int64_t>(
+      std::floor(static_cast<double>(microseconds_) * TicksPerSecond / 1e6));
 }
 
 void HeadlessHost::waitForNextTick() {
   const std::int64_t target = ticks() + 1;
-  microseconds_ = static_cast<std::int64_t>(std::ceil(static_cast<double>(target) * 1e6 / TicksPerSecond));
+  microseconds_ =
+      static_cast<std::int64_t>(std::ceil(static_cast<double>(target) * 1e6 / TicksPerSecond));
   while (ticks() < target) ++microseconds_;
 }
 
-void HeadlessHost::idle() { microseconds_ += IdleMicroseconds; }
+void HeadlessHost::idle() {
+  microseconds_ += IdleMicroseconds;
+}
 
 bool HeadlessHost::settled(int quietTicks) {
   if (quietUntil_ < 0) quietUntil_ = ticks() + quietTicks;
@@ -127,7 +131,8 @@ void HeadlessHost::snapshot(const std::string& name) {
 }
 
 void HeadlessHost::modeChanged(ScreenMode mode) {
-  event("mode", std::string("\"mode\": \"") + (mode == ScreenMode::Text ? "text" : "graphics") + "\"");
+  event("mode",
+        std::string("\"mode\": \"") + (mode == ScreenMode::Text ? "text" : "graphics") + "\"");
 }
 
 void HeadlessHost::event(const std::string& kind, const std::string& fields) {

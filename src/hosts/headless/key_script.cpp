@@ -17,19 +17,32 @@ struct NamedKey {
 };
 
 constexpr std::array<NamedKey, 26> NamedKeys = {{
-    {"enter", Key::character(keys::Enter)}, {"esc", Key::character(keys::Escape)},
-    {"bksp", Key::character(keys::Backspace)}, {"tab", Key::character(keys::Tab)},
-    {"up", Key::extended(keys::Up)},         {"down", Key::extended(keys::Down)},
-    {"left", Key::extended(keys::Left)},     {"right", Key::extended(keys::Right)},
-    {"home", Key::extended(keys::Home)},     {"end", Key::extended(keys::End)},
-    {"pgup", Key::extended(keys::PgUp)},     {"pgdn", Key::extended(keys::PgDn)},
-    {"ins", Key::extended(keys::Ins)},       {"del", Key::extended(keys::Del)},
-    {"f1", Key::extended(59)},               {"f2", Key::extended(60)},
-    {"f3", Key::extended(61)},               {"f4", Key::extended(62)},
-    {"f5", Key::extended(63)},               {"f6", Key::extended(64)},
-    {"f7", Key::extended(65)},               {"f8", Key::extended(66)},
-    {"f9", Key::extended(67)},               {"f10", Key::extended(68)},
-    {"f11", Key::extended(keys::F11)},       {"f12", Key::extended(keys::F12)},
+    {"enter", Key::character(keys::Enter)},
+    {"esc", Key::character(keys::Escape)},
+    {"bksp", Key::character(keys::Backspace)},
+    {"tab", Key::character(keys::Tab)},
+    {"up", Key::extended(keys::Up)},
+    {"down", Key::extended(keys::Down)},
+    {"left", Key::extended(keys::Left)},
+    {"right", Key::extended(keys::Right)},
+    {"home", Key::extended(keys::Home)},
+    {"end", Key::extended(keys::End)},
+    {"pgup", Key::extended(keys::PgUp)},
+    {"pgdn", Key::extended(keys::PgDn)},
+    {"ins", Key::extended(keys::Ins)},
+    {"del", Key::extended(keys::Del)},
+    {"f1", Key::extended(59)},
+    {"f2", Key::extended(60)},
+    {"f3", Key::extended(61)},
+    {"f4", Key::extended(62)},
+    {"f5", Key::extended(63)},
+    {"f6", Key::extended(64)},
+    {"f7", Key::extended(65)},
+    {"f8", Key::extended(66)},
+    {"f9", Key::extended(67)},
+    {"f10", Key::extended(68)},
+    {"f11", Key::extended(keys::F11)},
+    {"f12", Key::extended(keys::F12)},
 }};
 
 std::string lower(std::string_view s) {
@@ -50,9 +63,8 @@ int parseCount(std::string_view text, int max, std::string_view what) {
 
 bool validSnapName(std::string_view name) {
   if (name.empty() || lower(name) == "final") return false;
-  return std::all_of(name.begin(), name.end(), [](unsigned char c) {
-    return std::isalnum(c) || c == '-' || c == '_';
-  });
+  return std::all_of(name.begin(), name.end(),
+                     [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
 }
 
 ScriptStep parseBraced(std::string_view inside) {
@@ -60,11 +72,14 @@ ScriptStep parseBraced(std::string_view inside) {
   const std::string word = lower(inside.substr(0, space));
   const std::string_view argument =
       space == std::string_view::npos ? std::string_view() : inside.substr(space + 1);
-  if (word == "chr") return ScriptKey{Key::character(static_cast<std::uint8_t>(parseCount(argument, 255, inside)))};
-  if (word == "ext") return ScriptKey{Key::extended(static_cast<std::uint8_t>(parseCount(argument, 255, inside)))};
+  if (word == "chr")
+    return ScriptKey{Key::character(static_cast<std::uint8_t>(parseCount(argument, 255, inside)))};
+  if (word == "ext")
+    return ScriptKey{Key::extended(static_cast<std::uint8_t>(parseCount(argument, 255, inside)))};
   if (word == "wait") return ScriptWait{parseCount(argument, 1'000'000, inside)};
   if (word == "snap") {
-    if (!validSnapName(argument)) throw ScriptError("bad snapshot name in {" + std::string(inside) + "}");
+    if (!validSnapName(argument))
+      throw ScriptError("bad snapshot name in {" + std::string(inside) + "}");
     return ScriptSnap{std::string(argument)};
   }
   if (space == std::string_view::npos) {
