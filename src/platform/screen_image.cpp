@@ -47,6 +47,12 @@ ScreenPixels renderScreen(const Screen& screen) {
   return pixels;
 }
 
+void markTextCursor(ScreenPixels& pixels, int row, int column) {
+  for (int y = 8 * row - 2; y < 8 * row; ++y) {
+    for (int x = 8 * (column - 1); x < 8 * column; ++x) pixels[y * GraphicsScreen::Width + x] = 1;
+  }
+}
+
 std::optional<std::uint8_t> cellCharacter(const Screen& screen, int row, int column) {
   if (screen.mode() == ScreenMode::Text) return screen.textCell(row, column);
   Glyph cell{};

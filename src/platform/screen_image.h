@@ -12,6 +12,8 @@ namespace jk {
 // are drawn with the program's font.
 using ScreenPixels = std::array<std::uint8_t, GraphicsScreen::Width * GraphicsScreen::Height>;
 ScreenPixels renderScreen(const Screen& screen);
+// The text mode's cursor as a display shows it: the two bottom pixel rows of its cell lit.
+void markTextCursor(ScreenPixels& pixels, int row, int column);
 
 // The character a cell shows: in the text mode the stored one; in the graphics mode the one
 // whose glyph matches the cell's 64 pixels exactly (a blank for an empty cell), or nothing.

@@ -56,7 +56,9 @@ void SdlHost::show(const Screen& screen) {
   if (screen.mode() == ScreenMode::Graphics) {
     picture_->update(screen.graphics().pixels());
   } else {
-    picture_->update(renderScreen(screen));
+    ScreenPixels pixels = renderScreen(screen);
+    if (screen.cursorVisible()) markTextCursor(pixels, screen.cursorRow(), screen.cursorColumn());
+    picture_->update(pixels);
   }
 }
 
