@@ -37,5 +37,14 @@ TEST(KeyScript, BadScriptsAreRefused) {
   }
 }
 
+TEST(KeyScript, AnUnmappableCharacterIsNamedByItsCodePoint) {
+  try {
+    parseKeyScript("ab\xE2\x82\xAC");
+    FAIL() << "the euro sign has no PC equivalent";
+  } catch (const ScriptError& e) {
+    EXPECT_NE(std::string(e.what()).find("(U+20AC)"), std::string::npos) << e.what();
+  }
+}
+
 }  // namespace
 }  // namespace jk

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 
 #include "platform/cp437.h"
 
@@ -120,6 +121,13 @@ char32_t decodeUtf8(std::string_view text, std::size_t& i) {
   return u;
 }
 
+// A code point as it is usually written: U+ and at least four hexadecimal digits.
+std::string codePoint(char32_t u) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "U+%04lX", static_cast<unsigned long>(u));
+  return buffer;
+}
+
 }  // namespace
 
 std::vector<ScriptStep> parseKeyScript(std::string_view text) {
@@ -146,8 +154,8 @@ std::vector<ScriptStep> parseKeyScript(std::string_view text) {
     const char32_t u = decodeUtf8(text, i);
     const auto pc = unicodeToCp437(u);
     if (!pc || *pc == 0) {
-      throw ScriptError("the script holds a character with no PC equivalent (U+" +
-                        std::to_string(static_cast<unsigned long>(u)) + ")");
+      throw ScriptError("the script holds a character with no PC equivalent (" + codePoint(u) +
+                        ")");
     }
     steps.push_back(ScriptKey{Key::character(*pc)});
   }
