@@ -139,6 +139,11 @@ std::string FileStore::pendingName(std::string_view name) {
 
 void FileStore::writeWholeFile(std::string_view name, std::string_view bytes) {
   const std::filesystem::path target = locate(name);
+  // The new file takes the old one's place by a rename, which would pass over a file the user
+  // has made read-only; such a file is not ours to replace.
+  if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
+    fail("cannot write", target, errno);
+  }
   const std::filesystem::path pending =
       target.parent_path() / pendingName(target.filename().string());
   const int fd = createPending(pending, modeFor(target));

@@ -40,7 +40,8 @@ class FileStore {
 
   // Replaces the named file (found as locate() finds it) with exactly these bytes. The bytes go
   // to a new file beside it, reach the disk, and only then take the old file's place; on any
-  // failure the new file is removed and the old one stays as it was.
+  // failure the new file is removed and the old one stays as it was. An old file that may not be
+  // written is a failure too.
   void writeWholeFile(std::string_view name, std::string_view bytes);
 
   // The name of the new file a save of `name` writes first.

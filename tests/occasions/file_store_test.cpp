@@ -61,6 +61,16 @@ TEST_F(FileStoreTest, FailedSaveLeavesTheOldFileByteForByte) {
   EXPECT_TRUE(fs::is_directory(folder_ / FileStore::pendingName("JAN")));
 }
 
+TEST_F(FileStoreTest, AReadOnlyFileIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  put("JAN", "\"old\"\r\n");
+  fs::permissions(folder_ / "JAN", fs::perms::owner_read | fs::perms::group_read);
+  FileStore store(folder_);
+  EXPECT_THROW(store.writeWholeFile("JAN", "new"), PlatformFailure);
+  EXPECT_EQ(readFile(folder_ / "JAN"), "\"old\"\r\n");
+  EXPECT_EQ(names(), (std::vector<std::string>{"JAN"}));
+}
+
 TEST_F(FileStoreTest, NeverWritesThroughALinkAtTheNewFilesName) {
   put("JAN", "old");
   put("elsewhere", "keep me");
