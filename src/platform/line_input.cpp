@@ -28,13 +28,19 @@ std::string inputLine(Platform& platform, std::string_view prompt) {
   screen.writeText(prompt);
   const int row = screen.cursorRow();
   const int startColumn = screen.cursorColumn();
+  // The cursor shows where typing goes while the line is entered, then is as it was before.
+  const bool cursorWasVisible = screen.cursorVisible();
+  screen.showCursor(true);
   std::string entry;
   std::size_t shown = 0;
   for (;;) {
     const Key key = platform.waitKey();
     if (!key.isCharacter()) continue;
     const std::uint8_t c = key.code();
-    if (c == keys::Enter) return entry;
+    if (c == keys::Enter) {
+      screen.showCursor(cursorWasVisible);
+      return entry;
+    }
     if (c == keys::Backspace) {
       if (!entry.empty()) entry.pop_back();
     } else if (c == keys::Escape) {

@@ -30,7 +30,10 @@ class Screen {
   void locate(int row, int column);
   int cursorRow() const { return row_; }
   int cursorColumn() const { return column_ > Columns ? Columns : column_; }
-  void showCursor(bool visible) { cursorVisible_ = visible; }
+  void showCursor(bool visible) {
+    if (visible != cursorVisible_) ++version_;
+    cursorVisible_ = visible;
+  }
   bool cursorVisible() const { return cursorVisible_; }
 
   // Writes at the cursor, which moves on behind the text and wraps at the end of a row;

@@ -109,3 +109,24 @@ TEST(Keyboard, WaitKeyConsumesAnExtendedKeyWhole) {
 
 }  // namespace
 }  // namespace jk
+
+namespace jk {
+namespace {
+
+TEST(LineInput, ShowsTheCursorWhileTypingAndRestoresItAfter) {
+  class WatchingHost : public ScriptedHost {
+   public:
+    using ScriptedHost::ScriptedHost;
+    void present(const Screen& screen) override { sawCursor = sawCursor || screen.cursorVisible(); }
+    bool sawCursor = false;
+  };
+  WatchingHost host(typed("ab\r"));
+  Platform platform(host, FileStore("."));
+  platform.screen().showCursor(false);
+  inputLine(platform, "? ");
+  EXPECT_TRUE(host.sawCursor);
+  EXPECT_FALSE(platform.screen().cursorVisible());
+}
+
+}  // namespace
+}  // namespace jk
