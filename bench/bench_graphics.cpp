@@ -3,9 +3,9 @@
 
 #include "platform/draw_commands.h"
 #include "platform/screen.h"
-#include "shell/fill_tiles.h"
-#include "shell/letter_glyphs.h"
-#include "shell/main_menu.h"
+#include "platform/fill_tiles.h"
+#include "month/letter_glyphs.h"
+#include "app/main_menu.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/font.h"
 #include "platform/png_writer.h"
 #include "platform/screen.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "designs/designs.h"
 #include "platform/draw_commands.h"
-#include "shell/fill_tiles.h"
+#include "platform/fill_tiles.h"
 
 namespace jk {
 

@@ -1,7 +1,7 @@
 #include <initializer_list>
 
 #include "designs/designs.h"
-#include "shell/fill_tiles.h"
+#include "platform/fill_tiles.h"
 
 namespace jk {
 

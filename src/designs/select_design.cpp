@@ -3,7 +3,7 @@
 #include "designs/design_catalogue.h"
 #include "designs/draw_design.h"
 #include "platform/draw_commands.h"
-#include "shell/pointer_box.h"
+#include "platform/pointer_box.h"
 
 namespace jk {
 

@@ -10,7 +10,7 @@
 #include "hosts/sdl/sdl_host.h"
 #include "hosts/terminal/terminal_host.h"
 #include "platform/failure.h"
-#include "shell/run_program.h"
+#include "app/run_program.h"
 
 namespace jk {
 

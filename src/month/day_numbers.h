@@ -2,7 +2,7 @@
 #include <array>
 
 #include "platform/screen.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 
 namespace jk {
 

@@ -2,7 +2,7 @@
 
 #include "month/set_up_box.h"
 #include "month/set_up_prompts.h"
-#include "shell/month_picker.h"
+#include "app/month_picker.h"
 
 namespace jk {
 

@@ -3,7 +3,7 @@
 #include "month/month_page.h"
 #include "month/set_up_box.h"
 #include "month/set_up_prompts.h"
-#include "shell/month_picker.h"
+#include "app/month_picker.h"
 
 namespace jk {
 

@@ -1,7 +1,7 @@
 #include "month/month_title.h"
 
 #include "platform/draw_commands.h"
-#include "shell/letter_glyphs.h"
+#include "month/letter_glyphs.h"
 
 namespace jk {
 

@@ -1,7 +1,7 @@
 #include "month/set_up_box.h"
 
 #include "platform/draw_commands.h"
-#include "shell/pointer_box.h"
+#include "platform/pointer_box.h"
 
 namespace jk {
 

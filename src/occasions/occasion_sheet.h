@@ -1,7 +1,7 @@
 #pragma once
 #include "occasions/occasion_table.h"
 #include "platform/platform.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 
 namespace jk {
 

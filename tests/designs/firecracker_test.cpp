@@ -2,7 +2,7 @@
 
 #include "designs/draw_design.h"
 #include "platform/screen.h"
-#include "shell/fill_tiles.h"
+#include "platform/fill_tiles.h"
 
 namespace jk {
 namespace {

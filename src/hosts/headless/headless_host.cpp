@@ -6,7 +6,7 @@
 #include "hosts/printer_destination.h"
 #include "hosts/screen_snapshot.h"
 #include "platform/failure.h"
-#include "shell/run_program.h"
+#include "app/run_program.h"
 
 namespace jk {
 

@@ -1,4 +1,4 @@
-#include "shell/error_screen.h"
+#include "app/error_screen.h"
 
 #include "platform/line_input.h"
 

@@ -1,5 +1,5 @@
-#include "shell/menu_options.h"
-#include "shell/month_picker.h"
+#include "app/menu_options.h"
+#include "app/month_picker.h"
 
 namespace jk {
 

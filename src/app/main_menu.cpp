@@ -1,12 +1,12 @@
-#include "shell/main_menu.h"
+#include "app/main_menu.h"
 
 #include <array>
 #include <string_view>
 
 #include "platform/draw_commands.h"
 #include "platform/failure.h"
-#include "shell/menu_options.h"
-#include "shell/pointer_box.h"
+#include "app/menu_options.h"
+#include "platform/pointer_box.h"
 
 namespace jk {
 

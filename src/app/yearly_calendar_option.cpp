@@ -1,4 +1,4 @@
-#include "shell/menu_options.h"
+#include "app/menu_options.h"
 #include "year/yearly_calendar.h"
 
 namespace jk {

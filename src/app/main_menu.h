@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/platform.h"
-#include "shell/program_state.h"
+#include "platform/program_state.h"
 
 namespace jk {
 

@@ -4,7 +4,7 @@
 
 #include "platform/failure.h"
 #include "platform/screen_image.h"
-#include "shell/run_program.h"
+#include "app/run_program.h"
 
 namespace jk {
 namespace {

@@ -1,6 +1,6 @@
 #include "designs/select_design.h"
 #include "month/month_page.h"
-#include "shell/menu_options.h"
+#include "app/menu_options.h"
 
 namespace jk {
 

@@ -1,10 +1,10 @@
-#include "shell/run_program.h"
+#include "app/run_program.h"
 
 #include "platform/failure.h"
 #include "platform/platform.h"
-#include "shell/error_screen.h"
-#include "shell/main_menu.h"
-#include "shell/program_state.h"
+#include "app/error_screen.h"
+#include "app/main_menu.h"
+#include "platform/program_state.h"
 
 namespace jk {
 

@@ -1,4 +1,4 @@
-#include "shell/letter_glyphs.h"
+#include "month/letter_glyphs.h"
 
 #include <array>
 

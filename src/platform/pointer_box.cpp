@@ -1,4 +1,4 @@
-#include "shell/pointer_box.h"
+#include "platform/pointer_box.h"
 
 namespace jk {
 

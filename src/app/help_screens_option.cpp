@@ -1,5 +1,5 @@
-#include "shell/help_screens.h"
-#include "shell/menu_options.h"
+#include "app/help_screens.h"
+#include "app/menu_options.h"
 
 namespace jk {
 

@@ -1,4 +1,4 @@
-#include "shell/help_screens.h"
+#include "app/help_screens.h"
 
 #include <array>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "month/set_up_prompts.h"
-#include "shell/menu_options.h"
-#include "shell/month_picker.h"
+#include "app/menu_options.h"
+#include "app/month_picker.h"
 
 namespace jk {
 

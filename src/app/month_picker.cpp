@@ -1,4 +1,4 @@
-#include "shell/month_picker.h"
+#include "app/month_picker.h"
 
 #include <array>
 #include <string>
@@ -7,7 +7,7 @@
 #include "occasions/occasion_database.h"
 #include "platform/draw_commands.h"
 #include "platform/line_input.h"
-#include "shell/pointer_box.h"
+#include "platform/pointer_box.h"
 
 namespace jk {
 

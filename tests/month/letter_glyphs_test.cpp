@@ -1,9 +1,9 @@
-#include "shell/letter_glyphs.h"
+#include "month/letter_glyphs.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/draw_commands.h"
-#include "shell/fill_tiles.h"
+#include "platform/fill_tiles.h"
 
 namespace jk {
 namespace {
