@@ -1,11 +1,11 @@
 // Drawing speed of the primitives the screens are built from.
 #include <benchmark/benchmark.h>
 
-#include "platform/draw_commands.h"
-#include "platform/screen.h"
-#include "platform/fill_tiles.h"
-#include "month/letter_glyphs.h"
 #include "app/main_menu.h"
+#include "month/letter_glyphs.h"
+#include "platform/draw_commands.h"
+#include "platform/fill_tiles.h"
+#include "platform/screen.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "month/month_page.h"
 #include "platform/font.h"
 #include "platform/png_writer.h"
-#include "platform/screen.h"
 #include "platform/program_state.h"
+#include "platform/screen.h"
 
 namespace {
 

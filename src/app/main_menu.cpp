@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "app/menu_options.h"
 #include "platform/draw_commands.h"
 #include "platform/failure.h"
-#include "app/menu_options.h"
 #include "platform/pointer_box.h"
 
 namespace jk {

@@ -1,6 +1,6 @@
-#include "month/set_up_prompts.h"
 #include "app/menu_options.h"
 #include "app/month_picker.h"
+#include "month/set_up_prompts.h"
 
 namespace jk {
 

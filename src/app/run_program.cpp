@@ -1,9 +1,9 @@
 #include "app/run_program.h"
 
-#include "platform/failure.h"
-#include "platform/platform.h"
 #include "app/error_screen.h"
 #include "app/main_menu.h"
+#include "platform/failure.h"
+#include "platform/platform.h"
 #include "platform/program_state.h"
 
 namespace jk {

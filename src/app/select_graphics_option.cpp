@@ -1,6 +1,6 @@
+#include "app/menu_options.h"
 #include "designs/select_design.h"
 #include "month/month_page.h"
-#include "app/menu_options.h"
 
 namespace jk {
 

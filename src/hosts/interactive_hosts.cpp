@@ -5,12 +5,12 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/run_program.h"
 #include "hosts/interactive/message_log.h"
 #include "hosts/printer_destination.h"
 #include "hosts/sdl/sdl_host.h"
 #include "hosts/terminal/terminal_host.h"
 #include "platform/failure.h"
-#include "app/run_program.h"
 
 namespace jk {
 

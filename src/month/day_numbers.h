@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
-#include "platform/screen.h"
 #include "platform/program_state.h"
+#include "platform/screen.h"
 
 namespace jk {
 

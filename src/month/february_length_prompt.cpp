@@ -1,8 +1,8 @@
 #include <array>
 
+#include "app/month_picker.h"
 #include "month/set_up_box.h"
 #include "month/set_up_prompts.h"
-#include "app/month_picker.h"
 
 namespace jk {
 

@@ -1,9 +1,9 @@
 #include <array>
 
+#include "app/month_picker.h"
 #include "month/month_page.h"
 #include "month/set_up_box.h"
 #include "month/set_up_prompts.h"
-#include "app/month_picker.h"
 
 namespace jk {
 

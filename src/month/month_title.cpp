@@ -1,7 +1,7 @@
 #include "month/month_title.h"
 
-#include "platform/draw_commands.h"
 #include "month/letter_glyphs.h"
+#include "platform/draw_commands.h"
 
 namespace jk {
 

@@ -2,9 +2,9 @@
 
 #include <deque>
 
+#include "app/run_program.h"
 #include "platform/failure.h"
 #include "platform/screen_image.h"
-#include "app/run_program.h"
 
 namespace jk {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "designs/draw_design.h"
-#include "platform/screen.h"
 #include "platform/fill_tiles.h"
+#include "platform/screen.h"
 
 namespace jk {
 namespace {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/run_program.h"
 #include "hosts/printer_destination.h"
 #include "hosts/screen_snapshot.h"
 #include "platform/failure.h"
-#include "app/run_program.h"
 
 namespace jk {
 
