@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "hosts/command_line.h"
+#include "hosts/commands/command_error.h"
+#include "hosts/commands/commands.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/interactive_hosts.h"
 #include "hosts/printer_destination.h"
@@ -37,6 +39,10 @@ int runHeadless(const Options& options) {
 
 int runJkcal(const std::vector<std::string>& args) {
   try {
+    if (const auto at = commandNameIndex(args)) {
+      runCommand(parseCommandArguments(args, *at));
+      return 0;
+    }
     const Options options = parseCommandLine(args);
     if (options.help) {
       std::cout << usageText();
@@ -49,6 +55,9 @@ int runJkcal(const std::vector<std::string>& args) {
     if (options.host == "headless") return runHeadless(options);
     return runInteractive(options);
   } catch (const UsageError& e) {
+    std::cerr << "jkcal: " << e.what() << "\n";
+    return 2;
+  } catch (const CommandError& e) {
     std::cerr << "jkcal: " << e.what() << "\n";
     return 2;
   } catch (const ScriptError& e) {

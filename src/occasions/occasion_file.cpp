@@ -9,10 +9,13 @@ OccasionTable loadOccasions(Platform& platform, const ProgramState& state) {
   screen.clear();
   screen.locate(12, 35);
   screen.writeText("Loading " + state.currentMonthAbbrev + "...");
-  FileStore& files = platform.files();
-  if (!files.openForReading(state.currentMonthAbbrev)) return OccasionTable{};
+  return readOccasionFile(platform.files(), state.currentMonthAbbrev);
+}
+
+OccasionTable readOccasionFile(FileStore& files, const std::string& name) {
+  if (!files.openForReading(name)) return OccasionTable{};
   const std::string bytes = files.readAll();
-  platform.closeAllFiles();
+  files.closeAll();
   return readOccasionFields(bytes);
 }
 

@@ -4,6 +4,16 @@
 
 namespace jk {
 
+void sendYearPage(Printer& printer, const YearPage& page) {
+  // The lines are up to 72 characters; the printer must never break one. The width stays so.
+  printer.setWidth(Printer::NoLineBreak);
+  for (int n = 1; n <= YearPage::Lines; ++n) {
+    printer.writeText(page.line(n));
+    printer.endLine();
+  }
+  printer.endJob();
+}
+
 bool printYearPage(Platform& platform, const YearPage& page) {
   Screen& screen = platform.screen();
   screen.clear();
@@ -12,15 +22,8 @@ bool printYearPage(Platform& platform, const YearPage& page) {
   // A slow printer keeps the program here: show why before the first line goes out.
   platform.host().present(screen);
 
-  Printer& printer = platform.printer();
-  // The lines are up to 72 characters; the printer must never break one. The width stays so.
-  printer.setWidth(Printer::NoLineBreak);
   try {
-    for (int n = 1; n <= YearPage::Lines; ++n) {
-      printer.writeText(page.line(n));
-      printer.endLine();
-    }
-    printer.endJob();
+    sendYearPage(platform.printer(), page);
   } catch (const PlatformFailure&) {
     platform.beep();
     return false;

@@ -4,9 +4,11 @@
 #include <stdexcept>
 
 #include "app/run_program.h"
+#include "hosts/interactive/screen_dump.h"
 #include "hosts/printer_destination.h"
 #include "hosts/screen_snapshot.h"
 #include "platform/failure.h"
+#include "platform/screen_image.h"
 
 namespace jk {
 
@@ -102,7 +104,8 @@ std::optional<Key> HeadlessHost::pollKey() {
       snapshot(snap->name);
     } else {
       const std::string file = "dump-" + std::to_string(++dumps_) + ".png";
-      if (screen_) writeScreenPng(outDir_ / file, *screen_);
+      // The same picture as the window's screen dump saves.
+      if (screen_) writePng(outDir_ / file, monitorImage(renderScreen(*screen_)));
       event("dump", "\"file\": \"" + file + "\"");
     }
     ++next_;

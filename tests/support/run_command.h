@@ -1,0 +1,22 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace jk::test {
+
+// What one run of the jkcal program left: its exit status and the bytes it wrote.
+struct CommandRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs the built program with these arguments in the folder `cwd` (the current one when empty),
+// with standard input empty, and waits for it.
+CommandRun runJkcal(const std::vector<std::string>& args, const std::filesystem::path& cwd = {});
+
+// A new empty folder for one test, removed with the test's other folders.
+std::filesystem::path commandFolder(const std::string& what);
+
+}  // namespace jk::test
