@@ -10,7 +10,6 @@
 #include "hosts/printer_destination.h"
 #include "hosts/sdl/sdl_host.h"
 #include "hosts/terminal/terminal_host.h"
-#include "platform/failure.h"
 
 namespace jk {
 
@@ -45,15 +44,6 @@ FileStore dataFolder(const Options& options, MessageLog& log) {
   });
 }
 
-// Closing the window or hanging up the terminal ends the program as QUIT PROGRAM does.
-int runOn(Host& host, const Options& options, MessageLog& log) {
-  try {
-    return runProgram(host, dataFolder(options, log)) == EndReason::Quit ? 0 : 1;
-  } catch (const HostClosed&) {
-    return 0;
-  }
-}
-
 std::unique_ptr<Host> openWindow(const Options& options, MessageLog& log) {
   HostParts parts = makeParts(options, log);
   return std::make_unique<SdlHost>(std::move(parts.printer), std::move(parts.dumper));
@@ -64,9 +54,7 @@ std::unique_ptr<Host> openTerminal(const Options& options, MessageLog& log) {
   return std::make_unique<TerminalHost>(std::move(parts.printer), std::move(parts.dumper), log);
 }
 
-std::unique_ptr<Host> openHost(const Options& options, MessageLog& log) {
-  if (options.host == "terminal") return openTerminal(options, log);
-  if (options.host == "sdl") return openWindow(options, log);
+std::unique_ptr<Host> openWindowOrTerminal(const Options& options, MessageLog& log) {
   if (displayExists()) {
     try {
       return openWindow(options, log);
@@ -77,28 +65,35 @@ std::unique_ptr<Host> openHost(const Options& options, MessageLog& log) {
   return openTerminal(options, log);
 }
 
-}  // namespace
+using HostOpener = std::unique_ptr<Host> (*)(const Options&, MessageLog&);
 
-int runInteractive(const Options& options) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(options.dumpDir, ec)) {
-    throw UsageError("screen dump folder '" + options.dumpDir + "' is not a folder");
-  }
-  if (!std::filesystem::is_directory(options.dataDir, ec)) {
-    throw UsageError("data folder '" + options.dataDir + "' is not a folder");
-  }
+RunEnd runInteractive(const Options& options, HostOpener open) {
   MessageLog log;
-  int status = 1;
+  RunEnd end = RunEnd::ErrorScreen;
   try {
-    const std::unique_ptr<Host> host = openHost(options, log);
-    status = runOn(*host, options, log);
+    const std::unique_ptr<Host> host = open(options, log);
+    end = runProgram(*host, dataFolder(options, log));
   } catch (const std::exception&) {
     // The host is gone (the terminal given back) before this is written.
     log.setHeld(false);
     throw;
   }
   log.setHeld(false);
-  return status;
+  return end;
+}
+
+}  // namespace
+
+RunEnd runInWindow(const Options& options) {
+  return runInteractive(options, openWindow);
+}
+
+RunEnd runInTerminal(const Options& options) {
+  return runInteractive(options, openTerminal);
+}
+
+RunEnd runInWindowOrTerminal(const Options& options) {
+  return runInteractive(options, openWindowOrTerminal);
 }
 
 }  // namespace jk

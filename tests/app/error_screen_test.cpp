@@ -42,7 +42,7 @@ class FailingHost : public Host {
 
 TEST(ErrorScreen, ShowsTheFixedLineWaitsForEnterAndEndsTheRun) {
   FailingHost host;
-  EXPECT_EQ(runProgram(host, FileStore(".")), EndReason::ErrorScreen);
+  EXPECT_EQ(runProgram(host, FileStore(".")), RunEnd::ErrorScreen);
   EXPECT_EQ(host.beeps, 1);
   EXPECT_TRUE(host.keys.empty());  // text and other keys before Enter were read and ignored
   EXPECT_TRUE(host.endedInGraphics);
