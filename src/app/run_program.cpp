@@ -8,8 +8,8 @@
 
 namespace jk {
 
-EndReason runProgram(Host& host, FileStore files) {
-  Platform platform(host, std::move(files));
+EndReason runProgram(Host& host, FileStore& files) {
+  Platform platform(host, files);
   ProgramState state;
   try {
     startUp(platform, state);

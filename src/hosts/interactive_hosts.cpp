@@ -10,6 +10,7 @@
 #include "hosts/printer_destination.h"
 #include "hosts/sdl/sdl_host.h"
 #include "hosts/terminal/terminal_host.h"
+#include "platform/disk_file_store.h"
 #include "platform/failure.h"
 
 namespace jk {
@@ -36,19 +37,16 @@ HostParts makeParts(const Options& options, MessageLog& log) {
   return parts;
 }
 
-// The occasion files' folder, said once when the first of them is read.
-FileStore dataFolder(const Options& options, MessageLog& log) {
-  return FileStore(options.dataDir, [&log](const std::filesystem::path& folder) {
+// Closing the window or hanging up the terminal ends the program as QUIT PROGRAM does. The
+// occasion files' folder is said once, when the first of them is read.
+int runOn(Host& host, const Options& options, MessageLog& log) {
+  DiskFileStore files(options.dataDir, [&log](const std::filesystem::path& folder) {
     std::error_code ec;
     const std::filesystem::path shown = std::filesystem::weakly_canonical(folder, ec);
     log.report("occasion files are kept in " + (ec ? folder : shown).string());
   });
-}
-
-// Closing the window or hanging up the terminal ends the program as QUIT PROGRAM does.
-int runOn(Host& host, const Options& options, MessageLog& log) {
   try {
-    return runProgram(host, dataFolder(options, log)) == EndReason::Quit ? 0 : 1;
+    return runProgram(host, files) == EndReason::Quit ? 0 : 1;
   } catch (const HostClosed&) {
     return 0;
   }

@@ -6,6 +6,7 @@
 #include "app/run_program.h"
 #include "hosts/printer_destination.h"
 #include "hosts/screen_snapshot.h"
+#include "platform/disk_file_store.h"
 #include "platform/failure.h"
 
 namespace jk {
@@ -158,7 +159,8 @@ namespace jk {
 
 int runHeadlessSession(HeadlessHost& host, const std::filesystem::path& dataDir) {
   try {
-    const EndReason reason = runProgram(host, FileStore(dataDir));
+    DiskFileStore files(dataDir);
+    const EndReason reason = runProgram(host, files);
     host.finish(reason == EndReason::Quit ? "quit" : "error-screen");
     return reason == EndReason::Quit ? 0 : 1;
   } catch (const ScriptExhausted&) {
