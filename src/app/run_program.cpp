@@ -21,8 +21,8 @@ int exitStatus(RunEnd end) {
   return 1;
 }
 
-RunEnd runProgram(Host& host, FileStore files) {
-  Platform platform(host, std::move(files));
+RunEnd runProgram(Host& host, FileStore& files) {
+  Platform platform(host, files);
   ProgramState state;
   try {
     startUp(platform, state);

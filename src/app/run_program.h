@@ -22,6 +22,6 @@ inline constexpr int BadCommandLineStatus = 2;
 
 // Runs the whole program on a host: start-up, the menu, the error screen when a failure reaches
 // the top, and every other way out (the host closing, a script used up) told apart.
-RunEnd runProgram(Host& host, FileStore files);
+RunEnd runProgram(Host& host, FileStore& files);
 
 }  // namespace jk

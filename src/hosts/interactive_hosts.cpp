@@ -10,6 +10,7 @@
 #include "hosts/printer_destination.h"
 #include "hosts/sdl/sdl_host.h"
 #include "hosts/terminal/terminal_host.h"
+#include "platform/disk_file_store.h"
 
 namespace jk {
 
@@ -36,8 +37,8 @@ HostParts makeParts(const Options& options, MessageLog& log) {
 }
 
 // The occasion files' folder, said once when the first of them is read.
-FileStore dataFolder(const Options& options, MessageLog& log) {
-  return FileStore(options.dataDir, [&log](const std::filesystem::path& folder) {
+DiskFileStore dataFolder(const Options& options, MessageLog& log) {
+  return DiskFileStore(options.dataDir, [&log](const std::filesystem::path& folder) {
     std::error_code ec;
     const std::filesystem::path shown = std::filesystem::weakly_canonical(folder, ec);
     log.report("occasion files are kept in " + (ec ? folder : shown).string());
@@ -72,7 +73,8 @@ RunEnd runInteractive(const Options& options, HostOpener open) {
   RunEnd end = RunEnd::ErrorScreen;
   try {
     const std::unique_ptr<Host> host = open(options, log);
-    end = runProgram(*host, dataFolder(options, log));
+    DiskFileStore files = dataFolder(options, log);
+    end = runProgram(*host, files);
   } catch (const std::exception&) {
     // The host is gone (the terminal given back) before this is written.
     log.setHeld(false);

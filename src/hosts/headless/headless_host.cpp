@@ -8,6 +8,7 @@
 
 #include "hosts/printer_destination.h"
 #include "hosts/screen_snapshot.h"
+#include "platform/disk_file_store.h"
 #include "platform/failure.h"
 
 namespace jk {
@@ -183,7 +184,8 @@ void HeadlessHost::finish(RunEnd end) {
 }
 
 RunEnd runHeadlessSession(HeadlessHost& host, const std::filesystem::path& dataDir) {
-  const RunEnd end = runProgram(host, FileStore(dataDir));
+  DiskFileStore files(dataDir);
+  const RunEnd end = runProgram(host, files);
   host.finish(end);
   return end;
 }
