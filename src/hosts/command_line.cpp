@@ -1,55 +1,150 @@
 #include "hosts/command_line.h"
 
 #include <filesystem>
+#include <optional>
+
+#include "hosts/host_kinds.h"
 
 namespace jk {
+
+namespace {
+
+// The host kinds' names as a list: "sdl, terminal or headless", "sdl|terminal|headless".
+std::string hostNames(const std::string& between, const std::string& beforeLast) {
+  std::string names;
+  const auto kinds = hostKinds();
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    if (i > 0) names += i + 1 == kinds.size() ? beforeLast : between;
+    names += kinds[i].name;
+  }
+  return names;
+}
+
+void requireFolder(const std::string& path, const std::string& what) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(path, ec)) {
+    throw UsageError(what + " '" + path + "' is not a folder");
+  }
+}
+
+// An option and what it does, in the columns --help uses.
+std::string helpLine(const std::string& option, const std::string& what) {
+  constexpr std::size_t Column = 32;
+  std::string line = "  " + option;
+  line += line.size() + 2 <= Column ? std::string(Column - line.size(), ' ')
+                                    : "\n" + std::string(Column, ' ');
+  return line + what + "\n";
+}
+
+}  // namespace
+
+bool isCommandName(const std::string& word) {
+  return word == "year" || word == "month" || word == "sheet" || word == "designs";
+}
 
 Options parseCommandLine(const std::vector<std::string>& args) {
   Options options;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    auto value = [&](const char* name) -> std::string {
-      if (i + 1 >= args.size()) throw UsageError(std::string(name) + " needs a value");
+    std::string arg = args[i];
+    std::optional<std::string> given;  // the value of --option=value
+    if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+      given = arg.substr(eq + 1);
+      arg.resize(eq);
+    }
+    auto value = [&]() -> std::string {
+      if (given) return *given;
+      if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
       return args[++i];
     };
+    auto flag = [&]() {
+      if (given) throw UsageError(arg + " takes no value");
+      return true;
+    };
     if (arg == "--help" || arg == "-h") {
-      options.help = true;
-    } else if (arg == "--version") {
-      options.version = true;
+      options.help = flag();
+    } else if (arg == "--version" || arg == "-V") {
+      options.version = flag();
     } else if (arg == "--headless") {
       options.host = "headless";
+      flag();
     } else if (arg == "--host") {
-      options.host = value("--host");
-      if (options.host != "sdl" && options.host != "terminal" && options.host != "headless") {
-        throw UsageError("--host takes sdl, terminal or headless, not '" + options.host + "'");
+      options.host = value();
+      if (!findHostKind(options.host)) {
+        throw UsageError("--host takes " + hostNames(", ", " or ") + ", not '" + options.host +
+                         "'");
       }
     } else if (arg == "--keys") {
-      options.keys = value("--keys");
+      options.keys = value();
     } else if (arg == "--out") {
-      options.outDir = value("--out");
+      options.outDir = value();
     } else if (arg == "--data-dir") {
-      options.dataDir = value("--data-dir");
+      options.dataDir = value();
     } else if (arg == "--printer") {
-      options.printer = value("--printer");
+      options.printer = value();
     } else if (arg == "--dump-dir") {
-      options.dumpDir = value("--dump-dir");
-    } else {
+      options.dumpDir = value();
+    } else if (arg == "-o" || arg == "--output") {
+      options.output = value();
+    } else if (arg == "--design") {
+      options.design = value();
+    } else if (arg == "--occasions") {
+      options.occasions = flag();
+    } else if (arg == "--crlf") {
+      options.crlf = flag();
+    } else if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
       throw UsageError("unknown option '" + arg + "' (see --help)");
+    } else if (!options.command.empty()) {
+      options.operands.push_back(arg);  // a negative year too, refused by its command
+    } else if (isCommandName(arg)) {
+      options.command = arg;
+    } else {
+      throw UsageError("unknown command '" + arg + "' (year, month, sheet or designs)");
     }
   }
-  if (options.host == "headless" && (options.keys.empty() || options.outDir.empty())) {
-    throw UsageError("--headless needs --keys SCRIPT and --out DIR");
-  }
   return options;
+}
+
+void checkCommandLine(const Options& options) {
+  if (!options.command.empty()) {
+    if (!options.host.empty() || !options.keys.empty() || !options.outDir.empty()) {
+      throw UsageError(options.command + " runs without a host: no --host, --keys or --out");
+    }
+    const bool readsData = options.command == "sheet" || options.occasions;
+    if (readsData) requireFolder(options.dataDir, "data folder");
+    return;
+  }
+  if (!options.output.empty() || !options.design.empty() || options.occasions || options.crlf) {
+    throw UsageError("-o, --design, --occasions and --crlf belong to a command (see --help)");
+  }
+  if (options.host == "headless") {
+    if (options.keys.empty() || options.outDir.empty()) {
+      throw UsageError("--headless needs --keys SCRIPT and --out DIR");
+    }
+    return;  // the scripted run takes its folders as given
+  }
+  requireFolder(options.dumpDir, "screen dump folder");
+  requireFolder(options.dataDir, "data folder");
 }
 
 std::string usageText() {
   std::error_code ec;
   const std::string here = std::filesystem::current_path(ec).string();
-  return "Usage: jkcal [options]\n"
+  return "Usage: jkcal [options]            the program at its screens\n"
+         "       jkcal COMMAND ... [options]  a calendar straight to a file or printer\n"
          "J&K Calendar: month pages with pictures, yearly calendars and occasion lists.\n"
          "\n"
-         "  --host sdl|terminal|headless  front end (default: a window where a display exists,\n"
+         "Commands:\n"
+         "  year YEAR          the yearly calendar (1810-2380) as text; --crlf for the\n"
+         "                     printer's bytes, -o FILE.pdf|FILE.txt, --printer DEST\n"
+         "  month YEAR MONTH -o FILE.png|FILE.pdf [--design NAME] [--occasions]\n"
+         "                     the month page (MONTH 1-12, March or Mar); --occasions writes\n"
+         "                     the month file's NAME/DAY entries into the day boxes\n"
+         "  sheet MONTH        the month's occasion sheet; -o FILE.pdf|FILE.txt, --printer\n"
+         "  designs            the picture names, one a line\n"
+         "\n"
+         "Options (--option value or --option=value):\n" +
+         helpLine("--host " + hostNames("|", "|"),
+                  "front end (default: a window where a display exists,") +
          "                                otherwise the terminal)\n"
          "  --headless                    same as --host headless\n"
          "  --keys SCRIPT                 headless: the key script (a file, or - for stdin)\n"
@@ -60,12 +155,17 @@ std::string usageText() {
          ")\n"
          "  --printer DEST                file:PATH, lp, lp:QUEUE or pdf:DIR\n"
          "                                (default: headless DIR/printer.prn, otherwise pdf:.)\n"
-         "  --dump-dir DIR                folder for screen dumps, taken with F12 or PrintScreen\n"
-         "                                (default: the current folder, " +
+         "  --dump-dir DIR                folder for screen dumps (default: the current\n"
+         "                                folder, " +
          here +
          ")\n"
-         "  --version                     print the version\n"
-         "  --help                        this text\n";
+         "  -V, --version                 print the version\n"
+         "  -h, --help                    this text\n"
+         "\n"
+         "Keys in the window: F11 or Alt+Enter full screen; F12 or PrintScreen screen dump\n"
+         "(F12 in the terminal).\n"
+         "Exit status: 0 normal end, 1 after the error screen, 2 bad command line, script or\n"
+         "command input, or an output that cannot be written.\n";
 }
 
 }  // namespace jk

@@ -13,9 +13,12 @@ OccasionTable loadOccasions(Platform& platform, const ProgramState& state) {
 }
 
 OccasionTable readOccasionFile(FileStore& files, const std::string& name) {
-  if (!files.openForReading(name)) return OccasionTable{};
-  const std::string bytes = files.readAll();
-  files.closeAll();
+  std::string bytes;
+  const bool found = files.readFile(name, [&bytes](std::string_view piece) {
+    bytes += piece;
+    return true;
+  });
+  if (!found) return OccasionTable{};
   return readOccasionFields(bytes);
 }
 
@@ -25,7 +28,6 @@ void saveOccasions(Platform& platform, const ProgramState& state, const Occasion
   screen.locate(12, 32);
   screen.writeText("Saving " + state.currentMonthAbbrev + "...");
   platform.files().writeWholeFile(state.currentMonthAbbrev, occasionFileBytes(table));
-  platform.closeAllFiles();
   screen.setMode(ScreenMode::Graphics);
 }
 

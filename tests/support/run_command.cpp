@@ -28,7 +28,7 @@ std::filesystem::path commandFolder(const std::string& what) {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   const std::string test = info ? std::string(info->test_suite_name()) + "." + info->name() : "run";
   auto path = std::filesystem::temp_directory_path() / ("jkcal-" + std::to_string(::getpid())) /
-              (test + "-" + what + "-" + std::to_string(counter++));
+              (test + "-command-" + what + "-" + std::to_string(counter++));
   std::filesystem::remove_all(path);
   std::filesystem::create_directories(path);
   return path;

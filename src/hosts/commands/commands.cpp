@@ -1,7 +1,5 @@
 #include "hosts/commands/commands.h"
 
-#include <filesystem>
-
 #include "app/calendar_products.h"
 #include "hosts/command_line.h"
 #include "hosts/commands/command_error.h"
@@ -9,21 +7,14 @@
 #include "hosts/commands/month_output.h"
 #include "hosts/commands/output_file.h"
 #include "hosts/commands/printed_output.h"
+#include "platform/disk_file_store.h"
 #include "platform/failure.h"
 
 namespace jk {
 
 namespace {
 
-FileStore dataFolder(const std::string& folder) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) {
-    throw UsageError("data folder '" + folder + "' is not a folder");
-  }
-  return FileStore(folder);
-}
-
-void needOperands(const CommandArguments& a, std::size_t count, const char* usage) {
+void needOperands(const Options& a, std::size_t count, const char* usage) {
   if (a.operands.size() != count) {
     throw UsageError(std::string("usage: jkcal ") + usage + " (see --help)");
   }
@@ -57,7 +48,7 @@ int designOption(const std::string& name) {
                    "' is not in the list: NO GRAPHICS or a name that jkcal designs lists");
 }
 
-void refuseOptions(const CommandArguments& a, bool output, bool printer, bool design) {
+void refuseOptions(const Options& a, bool output, bool printer, bool design) {
   if (!output && !a.output.empty()) throw UsageError(a.command + " takes no -o");
   if (!printer && !a.printer.empty()) throw UsageError(a.command + " takes no --printer");
   if (!design && (!a.design.empty() || a.occasions)) {
@@ -65,14 +56,14 @@ void refuseOptions(const CommandArguments& a, bool output, bool printer, bool de
   }
 }
 
-void runYear(const CommandArguments& a) {
+void runYear(const Options& a) {
   needOperands(a, 1, "year YEAR [--crlf] [-o FILE.pdf|FILE.txt | --printer DEST]");
   refuseOptions(a, true, true, false);
   const int year = yearOperand(a.operands[0]);
   deliverPrintout(a, printedBytes([year](Printer& printer) { printYearCalendar(printer, year); }));
 }
 
-void runMonth(const CommandArguments& a) {
+void runMonth(const Options& a) {
   needOperands(a, 2, "month YEAR MONTH -o FILE.png|FILE.pdf [--design NAME] [--occasions]");
   refuseOptions(a, true, false, true);
   MonthPageRequest request;
@@ -81,28 +72,25 @@ void runMonth(const CommandArguments& a) {
   request.designSlot = designOption(a.design);
   if (a.output.empty()) throw UsageError("month needs -o FILE.png or -o FILE.pdf");
   checkMonthOutput(a.output);
-  std::optional<FileStore> occasions;
-  if (a.occasions) {
-    occasions.emplace(dataFolder(a.dataDir));
-    request.occasions = &*occasions;
-  }
+  DiskFileStore occasions(a.dataDir);
+  if (a.occasions) request.occasions = &occasions;
   Screen screen;
   drawMonthCalendar(screen, request);
   writeMonthPage(a.output, screen);
 }
 
-void runSheet(const CommandArguments& a) {
+void runSheet(const Options& a) {
   needOperands(a, 1, "sheet MONTH [--crlf] [-o FILE.pdf|FILE.txt | --printer DEST]");
   refuseOptions(a, true, true, false);
   const int month = monthOperand(a.operands[0]);
-  FileStore files = dataFolder(a.dataDir);
+  DiskFileStore files(a.dataDir);
   // The whole sheet is made first, so that a bad month file prints nothing.
   deliverPrintout(a, printedBytes([&files, month](Printer& printer) {
                     printMonthOccasionSheet(printer, files, month);
                   }));
 }
 
-void runDesigns(const CommandArguments& a) {
+void runDesigns(const Options& a) {
   needOperands(a, 0, "designs");
   refuseOptions(a, false, false, false);
   std::string names;
@@ -112,7 +100,7 @@ void runDesigns(const CommandArguments& a) {
 
 }  // namespace
 
-void runCommand(const CommandArguments& a) {
+void runCommand(const Options& a) {
   try {
     if (a.command == "year") return runYear(a);
     if (a.command == "month") return runMonth(a);

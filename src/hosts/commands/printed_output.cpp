@@ -39,7 +39,7 @@ void sendToPrinter(const std::string& destination, const std::string& bytes) {
 
 }  // namespace
 
-void deliverPrintout(const CommandArguments& a, const std::string& bytes) {
+void deliverPrintout(const Options& a, const std::string& bytes) {
   if (!a.printer.empty() && !a.output.empty()) {
     throw UsageError("give -o FILE or --printer DEST, not both");
   }

@@ -43,7 +43,7 @@ void InteractiveHost::dumpScreen() {
 }
 
 void InteractiveHost::throwIfClosed() const {
-  if (closed_) throw HostClosed{};
+  if (closed_) throw HostClosed{.bySignal = bySignal_};
 }
 
 }  // namespace jk
