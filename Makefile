@@ -3,7 +3,7 @@ BUILD ?= build
 SAN_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: run test sanitize bench sheets setup configure build clean
+.PHONY: run test sanitize bench sheets deb setup configure build clean
 
 setup:
 	@./scripts/setup.sh
@@ -35,6 +35,10 @@ sheets: build
 	./$(BUILD)/design_sheet out/designs.png
 	./$(BUILD)/design_sheet --pages out/design-pages.png
 	@echo "wrote out/designs.png and out/design-pages.png"
+
+# A Debian package of the program: $(BUILD)/jkcal_*.deb.
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "hosts/host_kinds.h"
+#include "hosts/user_folders.h"
 
 namespace jk {
 
@@ -36,6 +37,29 @@ std::string helpLine(const std::string& option, const std::string& what) {
   return line + what + "\n";
 }
 
+struct GivenFolders {
+  bool dataDir = false;
+  bool dumpDir = false;
+};
+
+// The folders the options leave unnamed become the user's: the data folder (made when it is
+// missing; one the user names is never made), the pictures folder for screen dumps and the
+// documents folder for PDF printouts.
+void useUserFolders(Options& options, const GivenFolders& given) {
+  const UserFolders folders = userFolders();
+  if (!given.dataDir) {
+    std::error_code ec;
+    std::filesystem::create_directories(folders.data, ec);
+    if (ec) {
+      throw UsageError("cannot make the data folder " + folders.data.string() + ": " +
+                       ec.message());
+    }
+    options.dataDir = folders.data.string();
+  }
+  if (!given.dumpDir) options.dumpDir = folders.pictures.string();
+  if (options.printer.empty()) options.printer = "pdf:" + folders.documents.string();
+}
+
 }  // namespace
 
 bool isCommandName(const std::string& word) {
@@ -44,20 +68,21 @@ bool isCommandName(const std::string& word) {
 
 Options parseCommandLine(const std::vector<std::string>& args) {
   Options options;
+  GivenFolders given;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string arg = args[i];
-    std::optional<std::string> given;  // the value of --option=value
+    std::optional<std::string> inlineValue;  // the value of --option=value
     if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
-      given = arg.substr(eq + 1);
+      inlineValue = arg.substr(eq + 1);
       arg.resize(eq);
     }
     auto value = [&]() -> std::string {
-      if (given) return *given;
+      if (inlineValue) return *inlineValue;
       if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
       return args[++i];
     };
     auto flag = [&]() {
-      if (given) throw UsageError(arg + " takes no value");
+      if (inlineValue) throw UsageError(arg + " takes no value");
       return true;
     };
     if (arg == "--help" || arg == "-h") {
@@ -79,10 +104,14 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       options.outDir = value();
     } else if (arg == "--data-dir") {
       options.dataDir = value();
+      given.dataDir = true;
     } else if (arg == "--printer") {
       options.printer = value();
     } else if (arg == "--dump-dir") {
       options.dumpDir = value();
+      given.dumpDir = true;
+    } else if (arg == "--user-dirs") {
+      options.userDirs = flag();
     } else if (arg == "-o" || arg == "--output") {
       options.output = value();
     } else if (arg == "--design") {
@@ -101,6 +130,7 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       throw UsageError("unknown command '" + arg + "' (year, month, sheet or designs)");
     }
   }
+  if (options.userDirs) useUserFolders(options, given);
   return options;
 }
 
@@ -159,6 +189,9 @@ std::string usageText() {
          "                                folder, " +
          here +
          ")\n"
+         "  --user-dirs                   keep the files in the user's folders, as the desktop\n"
+         "                                starts it: occasion files in $XDG_DATA_HOME/jkcal,\n"
+         "                                screen dumps in Pictures, PDF printouts in Documents\n"
          "  -V, --version                 print the version\n"
          "  -h, --help                    this text\n"
          "\n"

@@ -22,6 +22,9 @@ struct Options {
   std::string dataDir = ".";
   std::string printer;  // empty: the host's default
   std::string dumpDir = ".";
+  // The desktop's start: the occasion files, screen dumps and PDF printouts in the user's
+  // folders unless named here.
+  bool userDirs = false;
   bool help = false;
   bool version = false;
 };

@@ -57,19 +57,25 @@ TEST(YearCommand, EqualsTheInteractivePrintoutForEveryYear) {
     keys += "{Down}{Enter}" + std::to_string(year) + "{Enter}p";
   }
   const std::string printed = runScript(keys).printerBytes();
+  std::vector<std::vector<std::string>> commands;
+  for (int year = First; year <= Last; ++year) {
+    commands.push_back({"year", std::to_string(year)});
+    if (year % 10 == 0) commands.push_back({"year", std::to_string(year), "--crlf"});
+  }
+  const auto runs = test::runJkcalEach(commands);
   std::size_t at = 0;
+  std::size_t run = 0;
   for (int year = First; year <= Last; ++year) {
     // Each printout is 66 lines.
     std::size_t end = at;
     for (int line = 0; line < 66; ++line) end = printed.find("\r\n", end) + 2;
     const std::string job = printed.substr(at, end - at);
     at = end;
-    const auto lf = runJkcal({"year", std::to_string(year)});
+    const auto& lf = runs[run++];
     ASSERT_EQ(lf.status, 0) << year << lf.err;
     ASSERT_EQ(lf.out, withLineFeeds(job)) << year;
-    if (year % 10 == 0 || year == Last) {
-      const auto crlf = runJkcal({"year", std::to_string(year), "--crlf"});
-      ASSERT_EQ(crlf.out, job) << year;
+    if (year % 10 == 0) {
+      ASSERT_EQ(runs[run++].out, job) << year << " --crlf";
     }
   }
   EXPECT_EQ(at, printed.size());

@@ -5,8 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "support/headless_run.h"
@@ -34,40 +36,70 @@ std::filesystem::path commandFolder(const std::string& what) {
   return path;
 }
 
-CommandRun runJkcal(const std::vector<std::string>& args, const std::filesystem::path& cwd) {
-  const auto folder = commandFolder("streams");
-  const auto outPath = folder / "out";
-  const auto errPath = folder / "err";
+namespace {
+
+struct Started {
+  pid_t pid = -1;
+  std::filesystem::path folder;
+};
+
+Started start(const std::vector<std::string>& args, const std::filesystem::path& cwd) {
+  Started started{-1, commandFolder("streams")};
   const int in = openFile("/dev/null", O_RDONLY);
-  const int out = openFile(outPath, O_WRONLY | O_CREAT | O_TRUNC);
-  const int err = openFile(errPath, O_WRONLY | O_CREAT | O_TRUNC);
+  const int out = openFile(started.folder / "out", O_WRONLY | O_CREAT | O_TRUNC);
+  const int err = openFile(started.folder / "err", O_WRONLY | O_CREAT | O_TRUNC);
   std::vector<std::string> words{JKCAL_BINARY};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
-  const pid_t pid = ::fork();
-  if (pid == 0) {
+  started.pid = ::fork();
+  if (started.pid == 0) {
     ::dup2(in, 0);
     ::dup2(out, 1);
     ::dup2(err, 2);
     if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(127);
+    // In the sanitizer build: the libraries' own caches are not the program's leaks.
+    ::setenv("LSAN_OPTIONS", "suppressions=" JKCAL_TESTS_DIR "/support/library_leaks.supp", 0);
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
   ::close(in);
   ::close(out);
   ::close(err);
+  return started;
+}
+
+CommandRun finish(const Started& started) {
   int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
+  while (::waitpid(started.pid, &status, 0) < 0) {
     if (errno != EINTR) break;
   }
   CommandRun run;
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  run.out = readFile(outPath);
-  run.err = readFile(errPath);
-  std::filesystem::remove_all(folder);
+  run.out = readFile(started.folder / "out");
+  run.err = readFile(started.folder / "err");
+  std::filesystem::remove_all(started.folder);
   return run;
+}
+
+}  // namespace
+
+CommandRun runJkcal(const std::vector<std::string>& args, const std::filesystem::path& cwd) {
+  return finish(start(args, cwd));
+}
+
+std::vector<CommandRun> runJkcalEach(const std::vector<std::vector<std::string>>& argLists) {
+  constexpr std::size_t AtOnce = 6;
+  std::vector<CommandRun> runs;
+  for (std::size_t first = 0; first < argLists.size(); first += AtOnce) {
+    std::vector<Started> batch;
+    for (std::size_t i = first; i < std::min(argLists.size(), first + AtOnce); ++i) {
+      batch.push_back(start(argLists[i], {}));
+    }
+    for (const Started& started : batch) runs.push_back(finish(started));
+  }
+  return runs;
 }
 
 }  // namespace jk::test

@@ -16,6 +16,10 @@ struct CommandRun {
 // with standard input empty, and waits for it.
 CommandRun runJkcal(const std::vector<std::string>& args, const std::filesystem::path& cwd = {});
 
+// Runs the program once for each argument list, a few at a time, and gives each run's outcome
+// in the same order.
+std::vector<CommandRun> runJkcalEach(const std::vector<std::vector<std::string>>& argLists);
+
 // A new empty folder for one test, removed with the test's other folders.
 std::filesystem::path commandFolder(const std::string& what);
 
