@@ -16,8 +16,13 @@ EndReason runProgram(Host& host, FileStore& files) {
   } catch (const ProgramEnd&) {
     host.ending(platform.screen());
     return EndReason::Quit;
-  } catch (const PlatformFailure&) {
-    showErrorScreen(platform);
+  } catch (const PlatformFailure& failure) {
+    // Closed on the error screen: the failure still ends the run as a failure.
+    try {
+      showErrorScreen(platform);
+    } catch (const HostClosed& closed) {
+      throw HostClosed{closed.lost.empty() ? failure.what() : closed.lost};
+    }
     host.ending(platform.screen());
     return EndReason::ErrorScreen;
   }

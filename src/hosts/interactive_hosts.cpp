@@ -47,8 +47,10 @@ int runOn(Host& host, const Options& options, MessageLog& log) {
   });
   try {
     return runProgram(host, files) == EndReason::Quit ? 0 : 1;
-  } catch (const HostClosed&) {
-    return 0;
+  } catch (const HostClosed& closed) {
+    if (closed.lost.empty()) return 0;
+    log.report(closed.lost);
+    return 1;
   }
 }
 

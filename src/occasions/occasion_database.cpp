@@ -14,8 +14,13 @@ void runOccasionDatabase(Platform& platform, ProgramState& state) {
   try {
     editOccasionList(platform, state, table);
   } catch (const HostClosed&) {
-    // The window went away mid-list: keep every edit that was finished, then end.
-    saveOccasions(platform, state, table);
+    // The window went away mid-list: keep every edit that was finished, then end; a save that
+    // fails now has no screen left to say so, so it goes with the close.
+    try {
+      saveOccasions(platform, state, table);
+    } catch (const PlatformFailure& failure) {
+      throw HostClosed{failure.what()};
+    }
     throw;
   }
   platform.screen().clear();

@@ -9,14 +9,11 @@ OccasionTable loadOccasions(Platform& platform, const ProgramState& state) {
   screen.clear();
   screen.locate(12, 35);
   screen.writeText("Loading " + state.currentMonthAbbrev + "...");
-  std::string bytes;
-  const bool found =
-      platform.files().readFile(state.currentMonthAbbrev, [&bytes](std::string_view piece) {
-        bytes += piece;
-        return true;
-      });
+  OccasionReader reader(state.currentMonthAbbrev);
+  const bool found = platform.files().readFile(
+      state.currentMonthAbbrev, [&reader](std::string_view piece) { return reader.take(piece); });
   if (!found) return OccasionTable{};
-  return readOccasionFields(bytes);
+  return reader.finish();
 }
 
 void saveOccasions(Platform& platform, const ProgramState& state, const OccasionTable& table) {

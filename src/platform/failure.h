@@ -17,6 +17,9 @@ struct ProgramEnd {};
 
 // The host wants the program to end now (its window was closed, a terminal hang-up). Screens
 // that hold unsaved confirmed work save it on the way out and let this pass on.
-struct HostClosed {};
+struct HostClosed {
+  // Why work could not be kept on the way out ("MAR: cannot save: ..."); empty when all was.
+  std::string lost;
+};
 
 }  // namespace jk

@@ -3,11 +3,13 @@
 #include <unistd.h>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "occasions/occasion_database.h"
 #include "platform/disk_file_store.h"
 #include "platform/failure.h"
+#include "support/faulty_calls.h"
 #include "support/headless_run.h"
 
 namespace jk {
@@ -76,6 +78,31 @@ TEST(OccasionHostClosed, SavesTheFinishedEditsAndLetsTheCloseThrough) {
     EXPECT_THROW(runOccasionDatabase(platform, state), HostClosed) << c.typed;
     EXPECT_EQ(test::readFile(folder / "JUN"), c.saved) << c.typed;
   }
+  fs::remove_all(folder);
+}
+
+// A save that fails as the window closes goes with the close, naming the file and the cause;
+// the old file stays.
+TEST(OccasionHostClosed, AFailedSaveOnTheWayOutSaysWhy) {
+  const fs::path folder = fs::temp_directory_path() / ("jkcal-lost-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::ofstream(folder / "JUN", std::ios::binary) << entryLines("Old/1");
+  test::FaultyCalls calls;
+  calls.arm(test::FaultyCalls::Fault::Fail, 1, ENOSPC, test::FaultyCalls::Call::Write);
+  ClosingHost host("e1\rAnn\r3\r");
+  DiskFileStore files(folder, {}, &calls);
+  Platform platform(host, files);
+  ProgramState state;
+  state.currentMonthAbbrev = "JUN";
+  state.currentMonthName = "JUNE";
+  try {
+    runOccasionDatabase(platform, state);
+    ADD_FAILURE() << "the close did not pass";
+  } catch (const HostClosed& closed) {
+    EXPECT_EQ(closed.lost, "JUN: cannot save: No space left on device (the old file is kept)");
+  }
+  EXPECT_EQ(test::readFile(folder / "JUN"), entryLines("Old/1"));
   fs::remove_all(folder);
 }
 

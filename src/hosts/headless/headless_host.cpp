@@ -6,7 +6,6 @@
 #include "app/run_program.h"
 #include "hosts/printer_destination.h"
 #include "hosts/screen_snapshot.h"
-#include "platform/disk_file_store.h"
 #include "platform/failure.h"
 
 namespace jk {
@@ -157,9 +156,8 @@ void HeadlessHost::finish(const std::string& reason) {
 
 namespace jk {
 
-int runHeadlessSession(HeadlessHost& host, const std::filesystem::path& dataDir) {
+int runHeadlessSession(HeadlessHost& host, FileStore& files) {
   try {
-    DiskFileStore files(dataDir);
     const EndReason reason = runProgram(host, files);
     host.finish(reason == EndReason::Quit ? "quit" : "error-screen");
     return reason == EndReason::Quit ? 0 : 1;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hosts/headless/key_script.h"
+#include "platform/file_store.h"
 #include "platform/host.h"
 
 namespace jk {
@@ -58,7 +59,7 @@ class HeadlessHost : public Host {
 
 // Runs the program on a headless host to its end and writes the final snapshot and end event.
 // Returns the exit status: 0 for a normal end or a used-up script, 1 after the error screen.
-int runHeadlessSession(HeadlessHost& host, const std::filesystem::path& dataDir);
+int runHeadlessSession(HeadlessHost& host, FileStore& files);
 
 // Thrown by the headless host when the script is used up and the program has settled.
 struct ScriptExhausted {};
