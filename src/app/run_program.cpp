@@ -16,7 +16,8 @@ EndReason runProgram(Host& host, FileStore files) {
   } catch (const ProgramEnd&) {
     host.ending(platform.screen());
     return EndReason::Quit;
-  } catch (const PlatformFailure&) {
+  } catch (const PlatformFailure& failure) {
+    host.report(failure.what());
     showErrorScreen(platform);
     host.ending(platform.screen());
     return EndReason::ErrorScreen;

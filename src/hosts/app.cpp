@@ -27,9 +27,12 @@ std::string readScript(const std::string& path) {
 
 int runHeadless(const Options& options) {
   auto script = parseKeyScript(readScript(options.keys));
+  MessageLog log;
   std::unique_ptr<PrinterDevice> printer;
-  if (!options.printer.empty()) printer = makePrinterDevice(options.printer);
-  HeadlessHost host(std::move(script), options.outDir, std::move(printer));
+  if (!options.printer.empty()) {
+    printer = makePrinterDevice(options.printer, [&log](const std::string& m) { log.report(m); });
+  }
+  HeadlessHost host(std::move(script), options.outDir, std::move(printer), &log);
   return runHeadlessSession(host, options.dataDir);
 }
 

@@ -1,6 +1,7 @@
 #include "occasions/occasion_file.h"
 
 #include "occasions/occasion_format.h"
+#include "platform/failure.h"
 
 namespace jk {
 
@@ -13,7 +14,11 @@ OccasionTable loadOccasions(Platform& platform, const ProgramState& state) {
   if (!files.openForReading(state.currentMonthAbbrev)) return OccasionTable{};
   const std::string bytes = files.readAll();
   platform.closeAllFiles();
-  return readOccasionFields(bytes);
+  try {
+    return readOccasionFields(bytes);
+  } catch (const PlatformFailure& failure) {
+    throw PlatformFailure(state.currentMonthAbbrev + ": " + failure.what());
+  }
 }
 
 void saveOccasions(Platform& platform, const ProgramState& state, const OccasionTable& table) {

@@ -16,8 +16,18 @@ namespace jk {
 
 namespace {
 
-[[noreturn]] void fail(const std::string& what, const std::filesystem::path& path, int error) {
-  throw PlatformFailure(what + " " + path.string() + ": " + std::strerror(error));
+// A failure as the user reads it: the file's name, what could not be done and why, for example
+// "MAR: cannot save: No space left on device (the old file is kept)".
+[[noreturn]] void fail(std::string_view name, const std::string& what, int error,
+                       bool oldFileKept = false) {
+  throw PlatformFailure(std::string(name) + ": " + what + ": " + std::strerror(error) +
+                        (oldFileKept ? " (the old file is kept)" : ""));
+}
+
+// A save that failed: said with whether the file it was to replace is still there as it was.
+[[noreturn]] void failSave(std::string_view name, const std::filesystem::path& target, int error) {
+  std::error_code ec;
+  fail(name, "cannot save", error, std::filesystem::exists(target, ec));
 }
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
@@ -31,14 +41,16 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-void writeAll(int fd, std::string_view bytes, const std::filesystem::path& path) {
+// Writes all the bytes; 0 when done, else the error.
+int writeAll(int fd, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) fail("cannot write", path, n < 0 ? errno : ENOSPC);
+    if (n <= 0) return n < 0 ? errno : ENOSPC;
     done += static_cast<std::size_t>(n);
   }
+  return 0;
 }
 
 // The permissions a replacement keeps: the old file's, or the usual ones for a new file.
@@ -51,6 +63,7 @@ mode_t modeFor(const std::filesystem::path& target) {
 // Creates the new file exclusively, so that nothing already standing under its name (a link
 // planted there, another file) is ever written through. A leftover from a save that was cut off
 // is a plain file of ours and is cleared away first.
+// Returns the open file, or -1 with errno set.
 int createPending(const std::filesystem::path& pending, mode_t mode) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     const int fd = ::open(pending.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
@@ -59,9 +72,13 @@ int createPending(const std::filesystem::path& pending, mode_t mode) {
     struct stat info {};
     const bool leftover = error == EEXIST && ::lstat(pending.c_str(), &info) == 0 &&
                           S_ISREG(info.st_mode) && ::unlink(pending.c_str()) == 0;
-    if (!leftover || attempt == 1) fail("cannot create", pending, error);
+    if (!leftover || attempt == 1) {
+      errno = error;
+      return -1;
+    }
   }
-  fail("cannot create", pending, EEXIST);
+  errno = EEXIST;
+  return -1;
 }
 
 // Makes the rename itself durable; a folder that cannot be synced has still been renamed in.
@@ -85,7 +102,7 @@ FileStore::FileStore(FileStore&& other) noexcept
     : folder_(std::move(other.folder_)),
       firstRead_(std::move(other.firstRead_)),
       readFd_(other.readFd_),
-      readPath_(std::move(other.readPath_)) {
+      readName_(std::move(other.readName_)) {
   other.readFd_ = -1;
 }
 
@@ -109,10 +126,10 @@ bool FileStore::openForReading(std::string_view name) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) return false;
-    fail("cannot open", path, errno);
+    fail(name, "cannot open", errno);
   }
   readFd_ = fd;
-  readPath_ = path;
+  readName_ = std::string(name);
   return true;
 }
 
@@ -122,7 +139,7 @@ std::string FileStore::readAll() {
   for (;;) {
     const ssize_t n = ::read(readFd_, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) fail("cannot read", readPath_, errno);
+    if (n < 0) fail(readName_, "cannot read", errno);
     if (n == 0) return bytes;
     bytes.append(buffer, static_cast<std::size_t>(n));
   }
@@ -142,26 +159,27 @@ void FileStore::writeWholeFile(std::string_view name, std::string_view bytes) {
   // The new file takes the old one's place by a rename, which would pass over a file the user
   // has made read-only; such a file is not ours to replace.
   if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
-    fail("cannot write", target, errno);
+    failSave(name, target, errno);
   }
   const std::filesystem::path pending =
       target.parent_path() / pendingName(target.filename().string());
   const int fd = createPending(pending, modeFor(target));
-  bool open = true;
-  try {
-    writeAll(fd, bytes, pending);
-    if (::fsync(fd) != 0) fail("cannot write", pending, errno);
-    open = false;
-    if (::close(fd) != 0) fail("cannot write", pending, errno);
-  } catch (...) {
-    if (open) ::close(fd);
+  if (fd < 0 && errno == EEXIST) {
+    throw PlatformFailure(std::string(name) + ": cannot save: " + pending.filename().string() +
+                          " is in the way (the old file is kept)");
+  }
+  if (fd < 0) failSave(name, target, errno);
+  int error = writeAll(fd, bytes);
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) {
     ::unlink(pending.c_str());
-    throw;
+    failSave(name, target, error);
   }
   if (::rename(pending.c_str(), target.c_str()) != 0) {
-    const int error = errno;
+    error = errno;
     ::unlink(pending.c_str());
-    fail("cannot replace", target, error);
+    failSave(name, target, error);
   }
   syncFolder(target.parent_path());
 }

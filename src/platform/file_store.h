@@ -9,7 +9,8 @@ namespace jk {
 
 // The folder that holds the program's data files (the twelve month files) and the file services
 // on them. A month file is open only inside a read; a whole file is written in one call that
-// never leaves the previous file damaged. Failures throw PlatformFailure.
+// never leaves the previous file damaged. Failures throw PlatformFailure, whose text names the
+// file and the cause.
 class FileStore {
  public:
   // Told the folder once, when the program first reads one of its files, so that the host
@@ -51,7 +52,7 @@ class FileStore {
   std::filesystem::path folder_;
   FirstRead firstRead_;
   int readFd_ = -1;
-  std::filesystem::path readPath_;
+  std::string readName_;  // the open file's name, for its failures
 };
 
 }  // namespace jk
