@@ -10,10 +10,13 @@ OccasionTable loadOccasions(Platform& platform, const ProgramState& state) {
   screen.clear();
   screen.locate(12, 35);
   screen.writeText("Loading " + state.currentMonthAbbrev + "...");
-  FileStore& files = platform.files();
-  if (!files.openForReading(state.currentMonthAbbrev)) return OccasionTable{};
-  const std::string bytes = files.readAll();
-  platform.closeAllFiles();
+  std::string bytes;
+  const bool found =
+      platform.files().readFile(state.currentMonthAbbrev, [&bytes](std::string_view piece) {
+        bytes += piece;
+        return true;
+      });
+  if (!found) return OccasionTable{};
   try {
     return readOccasionFields(bytes);
   } catch (const PlatformFailure& failure) {
@@ -27,7 +30,6 @@ void saveOccasions(Platform& platform, const ProgramState& state, const Occasion
   screen.locate(12, 32);
   screen.writeText("Saving " + state.currentMonthAbbrev + "...");
   platform.files().writeWholeFile(state.currentMonthAbbrev, occasionFileBytes(table));
-  platform.closeAllFiles();
   screen.setMode(ScreenMode::Graphics);
 }
 

@@ -14,7 +14,8 @@ namespace jk {
 // the clock, the beep, the printer and the files. One object for the whole run.
 class Platform {
  public:
-  Platform(Host& host, FileStore files);
+  // The files stay the caller's and must outlive the platform.
+  Platform(Host& host, FileStore& files);
 
   Screen& screen() { return screen_; }
   GraphicsScreen& graphics() { return screen_.graphics(); }
@@ -40,13 +41,12 @@ class Platform {
   void beep() { host_.beep(); }
   // Tells the user what just happened off the screen (see Host::report).
   void report(const std::string& message) { host_.report(message); }
-  void closeAllFiles() { files_.closeAll(); }
 
  private:
   Host& host_;
   Screen screen_;
   Printer printer_;
-  FileStore files_;
+  FileStore& files_;
 };
 
 // Whole clock ticks in a pause of s seconds.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "occasions/occasion_database.h"
+#include "platform/disk_file_store.h"
 #include "platform/failure.h"
 #include "support/headless_run.h"
 
@@ -66,7 +67,8 @@ TEST(OccasionHostClosed, SavesTheFinishedEditsAndLetsTheCloseThrough) {
   for (const auto& c : cases) {
     fs::remove(folder / "JUN");
     ClosingHost host(c.typed);
-    Platform platform(host, FileStore(folder));
+    DiskFileStore files(folder);
+    Platform platform(host, files);
     ProgramState state;
     state.currentMonthAbbrev = "JUN";
     state.currentMonthName = "JUNE";
@@ -84,7 +86,8 @@ TEST(OccasionHostClosed, EscapeSavesAndLeavesNoMonthSetUp) {
   fs::remove_all(folder);
   fs::create_directories(folder);
   ClosingHost host("\x1bn");
-  Platform platform(host, FileStore(folder));
+  DiskFileStore files(folder);
+  Platform platform(host, files);
   ProgramState state;
   state.currentMonthAbbrev = "JUN";
   state.currentMonthName = "JUNE";

@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iostream>
+#include <iterator>
+#include <sstream>
 #include <stdexcept>
 
-#include "app/run_program.h"
 #include "hosts/printer_destination.h"
 #include "hosts/screen_snapshot.h"
+#include "platform/disk_file_store.h"
 #include "platform/failure.h"
 
 namespace jk {
@@ -32,6 +35,34 @@ std::string jsonString(const std::string& text) {
     }
   }
   return out + "\"";
+}
+
+// How the end event names the way the run ended.
+const char* endReasonName(RunEnd end) {
+  switch (end) {
+    case RunEnd::Quit:
+      return "quit";
+    case RunEnd::ErrorScreen:
+      return "error-screen";
+    case RunEnd::ScriptUsedUp:
+      return "script-exhausted";
+    case RunEnd::HostClosed:
+      return "host-closed";
+    case RunEnd::Signal:
+      return "signal";
+  }
+  return "unknown";
+}
+
+std::string readScript(const std::string& path) {
+  if (path == "-") {
+    return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  }
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw ScriptError("cannot read the key script " + path);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
 }
 
 }  // namespace
@@ -83,8 +114,9 @@ HeadlessHost::HeadlessHost(std::vector<ScriptStep> script, std::filesystem::path
         outDir_ / "printer.prn", [this](const std::string& message) { report(message); });
   }
   printer_ = std::make_unique<RecordingPrinter>(*this, std::move(printer));
-  log_.setDisplay(
-      [this](const std::string& message) { event("message", "\"text\": " + jsonString(message)); });
+  log_.setDisplay([this](const std::string& message) {
+    event("message", "\"text\": " + jsonString(message));
+  });
 }
 
 HeadlessHost::~HeadlessHost() {
@@ -140,7 +172,7 @@ std::optional<Key> HeadlessHost::pollKey() {
   if (settled(1)) {
     snapshot("final");
     screen_ = nullptr;  // the screen goes with the program as the exception unwinds it
-    throw ScriptExhausted{};
+    throw ScriptUsedUp{};
   }
   return std::nullopt;
 }
@@ -178,23 +210,26 @@ void HeadlessHost::ending(const Screen& screen) {
   screen_ = nullptr;  // the screen goes with the program
 }
 
-void HeadlessHost::finish(const std::string& reason) {
-  event("end", "\"reason\": \"" + reason + "\"");
+void HeadlessHost::finish(RunEnd end) {
+  event("end", std::string("\"reason\": \"") + endReasonName(end) + "\"");
 }
 
-}  // namespace jk
+RunEnd runHeadlessSession(HeadlessHost& host, const std::filesystem::path& dataDir) {
+  DiskFileStore files(dataDir);
+  const RunEnd end = runProgram(host, files);
+  host.finish(end);
+  return end;
+}
 
-namespace jk {
-
-int runHeadlessSession(HeadlessHost& host, const std::filesystem::path& dataDir) {
-  try {
-    const EndReason reason = runProgram(host, FileStore(dataDir));
-    host.finish(reason == EndReason::Quit ? "quit" : "error-screen");
-    return reason == EndReason::Quit ? 0 : 1;
-  } catch (const ScriptExhausted&) {
-    host.finish("script-exhausted");
-    return 0;
+RunEnd runHeadless(const Options& options) {
+  auto script = parseKeyScript(readScript(options.keys));
+  MessageLog log;
+  std::unique_ptr<PrinterDevice> printer;
+  if (!options.printer.empty()) {
+    printer = makePrinterDevice(options.printer, [&log](const std::string& m) { log.report(m); });
   }
+  HeadlessHost host(std::move(script), options.outDir, std::move(printer), &log);
+  return runHeadlessSession(host, options.dataDir);
 }
 
 }  // namespace jk

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/run_program.h"
+#include "hosts/command_line.h"
 #include "hosts/headless/key_script.h"
 #include "hosts/message_log.h"
 #include "platform/host.h"
@@ -36,7 +38,7 @@ class HeadlessHost : public Host {
   void report(const std::string& message) override { log_.report(message); }
 
   // Writes the end event (final.png/final.txt were written as the program ended).
-  void finish(const std::string& reason);
+  void finish(RunEnd end);
   void snapshot(const std::string& name);
   // Called with every snapshot taken (final included), for callers that inspect the screen.
   void setSnapshotObserver(std::function<void(const std::string&, const Screen&)> observer) {
@@ -65,10 +67,9 @@ class HeadlessHost : public Host {
 };
 
 // Runs the program on a headless host to its end and writes the final snapshot and end event.
-// Returns the exit status: 0 for a normal end or a used-up script, 1 after the error screen.
-int runHeadlessSession(HeadlessHost& host, const std::filesystem::path& dataDir);
+RunEnd runHeadlessSession(HeadlessHost& host, const std::filesystem::path& dataDir);
 
-// Thrown by the headless host when the script is used up and the program has settled.
-struct ScriptExhausted {};
+// The headless run the command line asks for: its key script, output folder and printer.
+RunEnd runHeadless(const Options& options);
 
 }  // namespace jk

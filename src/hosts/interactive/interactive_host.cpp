@@ -75,7 +75,7 @@ void InteractiveHost::updateMessage() {
 }
 
 void InteractiveHost::throwIfClosed() const {
-  if (closed_) throw HostClosed{};
+  if (closed_) throw HostClosed{.bySignal = bySignal_};
 }
 
 }  // namespace jk

@@ -1,7 +1,6 @@
 #pragma once
 #include <deque>
 #include <memory>
-
 #include <string>
 
 #include "hosts/interactive/real_clock.h"
@@ -41,6 +40,8 @@ class InteractiveHost : public Host {
 
   void queueKey(Key key) { keys_.push_back(key); }
   void requestClose() { closed_ = true; }
+  // A hang-up, termination or interrupt: the program ends as when the user closes the host.
+  void requestCloseBySignal() { closed_ = bySignal_ = true; }
   void dumpScreen();
   // Forgets what was shown, so that the next present() shows the screen again.
   void invalidate() { shownVersion_ = ~std::uint64_t{0}; }
@@ -61,6 +62,7 @@ class InteractiveHost : public Host {
   const Screen* screen_ = nullptr;
   std::uint64_t shownVersion_ = ~std::uint64_t{0};
   bool closed_ = false;
+  bool bySignal_ = false;
   MessageLog& log_;
   std::string message_;
   std::string arrived_;           // the latest message, not yet shown

@@ -54,7 +54,7 @@ void TerminalHost::beep() {
 void TerminalHost::pumpEvents(int timeoutMs) {
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_.fd(), POLLIN, 0}};
   ::poll(fds, 2, timeoutMs);
-  if (signals_.arrived()) requestClose();
+  if (signals_.arrived()) requestCloseBySignal();
   if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) requestClose();
   readKeys();
 }
