@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "platform/failure.h"
 #include "platform/platform.h"
 
@@ -35,11 +33,28 @@ class WatchingHost : public Host {
   Device device;
 };
 
+// Notes whether the screen was shown when a file was read or written.
+struct WatchingFiles : FileStore {
+  bool readFile(std::string_view, const Take&) override {
+    shownAtRead = host->shown == screen->version();
+    return false;
+  }
+  void writeWholeFile(std::string_view, std::string_view) override {
+    shownAtWrite = host->shown == screen->version();
+  }
+  WatchingHost* host = nullptr;
+  const Screen* screen = nullptr;
+  bool shownAtRead = false;
+  bool shownAtWrite = false;
+};
+
 // A printer or a disk can keep the program waiting: what it drew is on the screen first.
 TEST(ShownBeforeWaiting, ThePrinterAndTheFilesFindTheScreenShown) {
   WatchingHost host;
-  Platform platform(host, FileStore(std::filesystem::temp_directory_path()));
-  host.device.screen = &platform.screen();
+  WatchingFiles files;
+  Platform platform(host, files);
+  host.device.screen = files.screen = &platform.screen();
+  files.host = &host;
   platform.screen().writeText("PRINTING...");
   platform.printer().writeText("ab");
   platform.screen().writeText("DONE");
@@ -48,9 +63,11 @@ TEST(ShownBeforeWaiting, ThePrinterAndTheFilesFindTheScreenShown) {
   EXPECT_TRUE(host.device.shownAtEnd);
 
   platform.screen().writeText("Loading JAN...");
-  FileStore& files = platform.files();
-  EXPECT_EQ(host.shown, platform.screen().version());
-  files.closeAll();
+  platform.files().readFile("JAN", [](std::string_view) { return true; });
+  EXPECT_TRUE(files.shownAtRead);
+  platform.screen().writeText("Saving JAN...");
+  platform.files().writeWholeFile("JAN", "");
+  EXPECT_TRUE(files.shownAtWrite);
 }
 
 }  // namespace

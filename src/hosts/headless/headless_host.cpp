@@ -114,9 +114,8 @@ HeadlessHost::HeadlessHost(std::vector<ScriptStep> script, std::filesystem::path
         outDir_ / "printer.prn", [this](const std::string& message) { report(message); });
   }
   printer_ = std::make_unique<RecordingPrinter>(*this, std::move(printer));
-  log_.setDisplay([this](const std::string& message) {
-    event("message", "\"text\": " + jsonString(message));
-  });
+  log_.setDisplay(
+      [this](const std::string& message) { event("message", "\"text\": " + jsonString(message)); });
 }
 
 HeadlessHost::~HeadlessHost() {
