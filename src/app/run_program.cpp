@@ -29,7 +29,8 @@ RunEnd runProgram(Host& host, FileStore& files) {
   } catch (const ProgramEnd&) {
     host.ending(platform.screen());
     return RunEnd::Quit;
-  } catch (const PlatformFailure&) {
+  } catch (const PlatformFailure& failure) {
+    host.report(failure.what());
     showErrorScreen(platform);
     host.ending(platform.screen());
     return RunEnd::ErrorScreen;

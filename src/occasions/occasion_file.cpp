@@ -1,6 +1,7 @@
 #include "occasions/occasion_file.h"
 
 #include "occasions/occasion_format.h"
+#include "platform/failure.h"
 
 namespace jk {
 
@@ -15,7 +16,11 @@ OccasionTable loadOccasions(Platform& platform, const OccasionMonth& month) {
     return true;
   });
   if (!found) return OccasionTable{};
-  return readOccasionFields(bytes);
+  try {
+    return readOccasionFields(bytes);
+  } catch (const PlatformFailure& failure) {
+    throw PlatformFailure(state.currentMonthAbbrev + ": " + failure.what());
+  }
 }
 
 void saveOccasions(Platform& platform, const OccasionMonth& month, const OccasionTable& table) {

@@ -14,8 +14,10 @@ namespace jk {
 
 namespace {
 
-[[noreturn]] void fail(const std::string& what, const std::filesystem::path& path, int error) {
-  throw PlatformFailure(what + " " + path.string() + ": " + std::strerror(error));
+// A failure as the user reads it: the file's name, what could not be done and why, for example
+// "MAR: cannot save: No space left on device".
+[[noreturn]] void fail(std::string_view name, const std::string& what, int error) {
+  throw PlatformFailure(std::string(name) + ": " + what + ": " + std::strerror(error));
 }
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
@@ -58,14 +60,14 @@ bool DiskFileStore::readFile(std::string_view name, const Take& take) {
   const int fd = calls_.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
   if (fd < 0) {
     if (errno == ENOENT) return false;
-    fail("cannot open", path, errno);
+    fail(name, "cannot open", errno);
   }
   try {
     char buffer[4096];
     for (;;) {
       const ssize_t n = calls_.read(fd, buffer, sizeof buffer);
       if (n < 0 && errno == EINTR) continue;
-      if (n < 0) fail("cannot read", path, errno);
+      if (n < 0) fail(name, "cannot read", errno);
       if (n == 0 || !take(std::string_view(buffer, static_cast<std::size_t>(n)))) break;
     }
   } catch (...) {
@@ -76,12 +78,12 @@ bool DiskFileStore::readFile(std::string_view name, const Take& take) {
   return true;
 }
 
-void DiskFileStore::writeAll(int fd, std::string_view bytes, const std::filesystem::path& path) {
+void DiskFileStore::writeAll(int fd, std::string_view bytes, std::string_view name) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = calls_.write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) fail("cannot write", path, n < 0 ? errno : ENOSPC);
+    if (n <= 0) fail(name, "cannot save", n < 0 ? errno : ENOSPC);
     done += static_cast<std::size_t>(n);
   }
 }
@@ -96,7 +98,8 @@ mode_t DiskFileStore::modeFor(const std::filesystem::path& target) {
 // Creates the new file exclusively, so that nothing already standing under its name (a link
 // planted there, another file) is ever written through. A leftover from a save that was cut off
 // is a plain file of ours and is cleared away first.
-int DiskFileStore::createPending(const std::filesystem::path& pending, mode_t mode) {
+int DiskFileStore::createPending(std::string_view name, const std::filesystem::path& pending,
+                                 mode_t mode) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     const int fd = calls_.open(pending.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0) return fd;
@@ -104,9 +107,13 @@ int DiskFileStore::createPending(const std::filesystem::path& pending, mode_t mo
     struct stat info {};
     const bool leftover = error == EEXIST && calls_.lstat(pending.c_str(), &info) == 0 &&
                           S_ISREG(info.st_mode) && calls_.unlink(pending.c_str()) == 0;
-    if (!leftover || attempt == 1) fail("cannot create", pending, error);
+    if (error == EEXIST && !leftover) {
+      throw PlatformFailure(std::string(name) + ": cannot save: " + pending.filename().string() +
+                            " is in the way");
+    }
+    if (!leftover || attempt == 1) fail(name, "cannot save", error);
   }
-  fail("cannot create", pending, EEXIST);
+  fail(name, "cannot save", EEXIST);
 }
 
 // Makes the rename itself durable; a folder that cannot be synced has still been renamed in.
@@ -123,20 +130,32 @@ std::string DiskFileStore::pendingName(std::string_view name) {
 
 void DiskFileStore::writeWholeFile(std::string_view name, std::string_view bytes) {
   const std::filesystem::path target = locate(name);
+  struct stat old {};
+  const bool hasOld = calls_.stat(target.c_str(), &old) == 0;
+  try {
+    replace(name, target, bytes);
+  } catch (const PlatformFailure& failure) {
+    if (!hasOld) throw;
+    throw PlatformFailure(std::string(failure.what()) + " (the old file is kept)");
+  }
+}
+
+void DiskFileStore::replace(std::string_view name, const std::filesystem::path& target,
+                            std::string_view bytes) {
   // The new file takes the old one's place by a rename, which would pass over a file the user
   // has made read-only; such a file is not ours to replace.
   if (calls_.access(target.c_str(), W_OK) != 0 && errno != ENOENT) {
-    fail("cannot write", target, errno);
+    fail(name, "cannot save", errno);
   }
   const std::filesystem::path pending =
       target.parent_path() / pendingName(target.filename().string());
-  const int fd = createPending(pending, modeFor(target));
+  const int fd = createPending(name, pending, modeFor(target));
   bool open = true;
   try {
-    writeAll(fd, bytes, pending);
-    if (calls_.fsync(fd) != 0) fail("cannot write", pending, errno);
+    writeAll(fd, bytes, name);
+    if (calls_.fsync(fd) != 0) fail(name, "cannot save", errno);
     open = false;
-    if (calls_.close(fd) != 0) fail("cannot write", pending, errno);
+    if (calls_.close(fd) != 0) fail(name, "cannot save", errno);
   } catch (...) {
     if (open) calls_.close(fd);
     calls_.unlink(pending.c_str());
@@ -145,7 +164,7 @@ void DiskFileStore::writeWholeFile(std::string_view name, std::string_view bytes
   if (calls_.rename(pending.c_str(), target.c_str()) != 0) {
     const int error = errno;
     calls_.unlink(pending.c_str());
-    fail("cannot replace", target, error);
+    fail(name, "cannot save", error);
   }
   syncFolder(target.parent_path());
 }

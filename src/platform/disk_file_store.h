@@ -43,8 +43,10 @@ class DiskFileStore : public FileStore {
   static std::string pendingName(std::string_view name);
 
  private:
-  int createPending(const std::filesystem::path& pending, mode_t mode);
-  void writeAll(int fd, std::string_view bytes, const std::filesystem::path& path);
+  // Failures name the file as `name` and say why ("MAR: cannot save: ...").
+  void replace(std::string_view name, const std::filesystem::path& target, std::string_view bytes);
+  int createPending(std::string_view name, const std::filesystem::path& pending, mode_t mode);
+  void writeAll(int fd, std::string_view bytes, std::string_view name);
   mode_t modeFor(const std::filesystem::path& target);
   void syncFolder(const std::filesystem::path& folder);
 

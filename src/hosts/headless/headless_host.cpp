@@ -1,6 +1,7 @@
 #include "hosts/headless/headless_host.h"
 
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <iterator>
 #include <sstream>
@@ -16,6 +17,25 @@ namespace jk {
 namespace {
 
 constexpr std::int64_t IdleMicroseconds = 1000;  // what an empty read lets pass
+
+// Text as a JSON string, quotes included.
+std::string jsonString(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (b < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", b);
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
 
 // How the end event names the way the run ended.
 const char* endReasonName(RunEnd end) {
@@ -83,14 +103,23 @@ class HeadlessHost::RecordingPrinter : public PrinterDevice {
 };
 
 HeadlessHost::HeadlessHost(std::vector<ScriptStep> script, std::filesystem::path outDir,
-                           std::unique_ptr<PrinterDevice> printer)
-    : script_(std::move(script)), outDir_(std::move(outDir)) {
+                           std::unique_ptr<PrinterDevice> printer, MessageLog* log)
+    : log_(log ? *log : ownLog_), script_(std::move(script)), outDir_(std::move(outDir)) {
   std::error_code ec;
   std::filesystem::create_directories(outDir_, ec);
   events_.open(outDir_ / "events.jsonl", std::ios::trunc);
   if (!events_) throw std::runtime_error("cannot write into the output folder " + outDir_.string());
-  if (!printer) printer = std::make_unique<FilePrinterDevice>(outDir_ / "printer.prn");
+  if (!printer) {
+    printer = std::make_unique<FilePrinterDevice>(
+        outDir_ / "printer.prn", [this](const std::string& message) { report(message); });
+  }
   printer_ = std::make_unique<RecordingPrinter>(*this, std::move(printer));
+  log_.setDisplay(
+      [this](const std::string& message) { event("message", "\"text\": " + jsonString(message)); });
+}
+
+HeadlessHost::~HeadlessHost() {
+  log_.setDisplay({});
 }
 
 std::int64_t HeadlessHost::ticks() {
@@ -135,6 +164,7 @@ std::optional<Key> HeadlessHost::pollKey() {
       const std::string file = "dump-" + std::to_string(++dumps_) + ".png";
       if (screen_) writeScreenPng(outDir_ / file, *screen_);
       event("dump", "\"file\": \"" + file + "\"");
+      report("screen saved as " + (outDir_ / file).string());
     }
     ++next_;
   }
@@ -192,9 +222,12 @@ RunEnd runHeadlessSession(HeadlessHost& host, const std::filesystem::path& dataD
 
 RunEnd runHeadless(const Options& options) {
   auto script = parseKeyScript(readScript(options.keys));
+  MessageLog log;
   std::unique_ptr<PrinterDevice> printer;
-  if (!options.printer.empty()) printer = makePrinterDevice(options.printer);
-  HeadlessHost host(std::move(script), options.outDir, std::move(printer));
+  if (!options.printer.empty()) {
+    printer = makePrinterDevice(options.printer, [&log](const std::string& m) { log.report(m); });
+  }
+  HeadlessHost host(std::move(script), options.outDir, std::move(printer), &log);
   return runHeadlessSession(host, options.dataDir);
 }
 
