@@ -2,31 +2,50 @@
 
 #include "app/error_screen.h"
 #include "app/main_menu.h"
+#include "app/program_state.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
-#include "platform/program_state.h"
 
 namespace jk {
 
-EndReason runProgram(Host& host, FileStore& files) {
+int exitStatus(RunEnd end) {
+  switch (end) {
+    case RunEnd::ErrorScreen:
+    case RunEnd::WorkLost:
+      return 1;
+    case RunEnd::Quit:
+    case RunEnd::ScriptUsedUp:
+    case RunEnd::HostClosed:
+    case RunEnd::Signal:
+      return 0;
+  }
+  return 1;
+}
+
+RunEnd runProgram(Host& host, FileStore& files) {
   Platform platform(host, files);
   ProgramState state;
   try {
     startUp(platform, state);
   } catch (const ProgramEnd&) {
     host.ending(platform.screen());
-    return EndReason::Quit;
+    return RunEnd::Quit;
   } catch (const PlatformFailure& failure) {
-    // Closed on the error screen: the failure still ends the run as a failure.
+    host.report(failure.what());
     try {
       showErrorScreen(platform);
-    } catch (const HostClosed& closed) {
-      throw HostClosed{closed.lost.empty() ? failure.what() : closed.lost};
+    } catch (const HostClosed&) {
+      return RunEnd::ErrorScreen;  // closed on the error screen: still a failed run
     }
     host.ending(platform.screen());
-    return EndReason::ErrorScreen;
+    return RunEnd::ErrorScreen;
+  } catch (const HostClosed& closed) {
+    if (closed.workLost) return RunEnd::WorkLost;
+    return closed.bySignal ? RunEnd::Signal : RunEnd::HostClosed;
+  } catch (const ScriptUsedUp&) {
+    return RunEnd::ScriptUsedUp;
   }
-  return EndReason::Quit;
+  return RunEnd::Quit;
 }
 
 }  // namespace jk

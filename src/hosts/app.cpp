@@ -1,51 +1,21 @@
 #include "hosts/app.h"
 
-#include <fstream>
 #include <iostream>
 #include <new>
-#include <vector>
+#include <stdexcept>
 
 #include "hosts/command_line.h"
-#include "hosts/headless/headless_host.h"
-#include "hosts/interactive_hosts.h"
-#include "hosts/printer_destination.h"
-#include "platform/disk_file_store.h"
+#include "hosts/host_kinds.h"
 
 namespace jk {
 
 namespace {
 
-// A script longer than any a person or a program would write is refused before it fills the
-// memory: a device such as /dev/zero never ends.
-constexpr std::size_t MaxScriptBytes = std::size_t{16} << 20;
-
-std::string readBounded(std::istream& in, const std::string& path) {
-  std::string text;
-  std::vector<char> buffer(std::size_t{1} << 16);
-  while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
-    text.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
-    if (text.size() > MaxScriptBytes) {
-      throw ScriptError("the key script " + path + " is larger than 16 MiB");
-    }
-  }
-  if (in.bad()) throw ScriptError("cannot read the key script " + path);
-  return text;
-}
-
-std::string readScript(const std::string& path) {
-  if (path == "-") return readBounded(std::cin, "on standard input");
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw ScriptError("cannot read the key script " + path);
-  return readBounded(file, path);
-}
-
-int runHeadless(const Options& options) {
-  auto script = parseKeyScript(readScript(options.keys));
-  std::unique_ptr<PrinterDevice> printer;
-  if (!options.printer.empty()) printer = makePrinterDevice(options.printer);
-  HeadlessHost host(std::move(script), options.outDir, std::move(printer));
-  DiskFileStore files(options.dataDir);
-  return runHeadlessSession(host, files);
+// A bad option or script, a folder or printer that cannot be used, a host that cannot start:
+// one line on standard error.
+int refuse(const std::exception& e) {
+  std::cerr << "jkcal: " << e.what() << "\n";
+  return BadCommandLineStatus;
 }
 
 }  // namespace
@@ -61,20 +31,12 @@ int runJkcal(const std::vector<std::string>& args) {
       std::cout << "jkcal 2.0\n";
       return 0;
     }
-    if (options.host == "headless") return runHeadless(options);
-    return runInteractive(options);
-  } catch (const UsageError& e) {
-    std::cerr << "jkcal: " << e.what() << "\n";
-    return 2;
-  } catch (const ScriptError& e) {
-    std::cerr << "jkcal: " << e.what() << "\n";
-    return 2;
-  } catch (const std::invalid_argument& e) {
-    std::cerr << "jkcal: " << e.what() << "\n";
-    return 2;
+    checkCommandLine(options);
+    return exitStatus(runOnChosenHost(options));
   } catch (const std::runtime_error& e) {
-    std::cerr << "jkcal: " << e.what() << "\n";
-    return 2;
+    return refuse(e);
+  } catch (const std::invalid_argument& e) {
+    return refuse(e);
   } catch (const std::bad_alloc&) {
     std::cerr << "jkcal: out of memory\n";
     return 1;

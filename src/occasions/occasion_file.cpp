@@ -4,24 +4,24 @@
 
 namespace jk {
 
-OccasionTable loadOccasions(Platform& platform, const ProgramState& state) {
+OccasionTable loadOccasions(Platform& platform, const OccasionMonth& month) {
   Screen& screen = platform.screen();
   screen.clear();
   screen.locate(12, 35);
-  screen.writeText("Loading " + state.currentMonthAbbrev + "...");
-  OccasionReader reader(state.currentMonthAbbrev);
+  screen.writeText("Loading " + month.abbrev + "...");
+  OccasionReader reader(month.abbrev);
   const bool found = platform.files().readFile(
-      state.currentMonthAbbrev, [&reader](std::string_view piece) { return reader.take(piece); });
+      month.abbrev, [&reader](std::string_view piece) { return reader.take(piece); });
   if (!found) return OccasionTable{};
   return reader.finish();
 }
 
-void saveOccasions(Platform& platform, const ProgramState& state, const OccasionTable& table) {
+void saveOccasions(Platform& platform, const OccasionMonth& month, const OccasionTable& table) {
   Screen& screen = platform.screen();
   screen.clear();
   screen.locate(12, 32);
-  screen.writeText("Saving " + state.currentMonthAbbrev + "...");
-  platform.files().writeWholeFile(state.currentMonthAbbrev, occasionFileBytes(table));
+  screen.writeText("Saving " + month.abbrev + "...");
+  platform.files().writeWholeFile(month.abbrev, occasionFileBytes(table));
   screen.setMode(ScreenMode::Graphics);
 }
 

@@ -44,7 +44,7 @@ class FailingHost : public Host {
 TEST(ErrorScreen, ShowsTheFixedLineWaitsForEnterAndEndsTheRun) {
   FailingHost host;
   MemoryFileStore files;
-  EXPECT_EQ(runProgram(host, files), EndReason::ErrorScreen);
+  EXPECT_EQ(runProgram(host, files), RunEnd::ErrorScreen);
   EXPECT_EQ(host.beeps, 1);
   EXPECT_TRUE(host.keys.empty());  // text and other keys before Enter were read and ignored
   EXPECT_TRUE(host.endedInGraphics);

@@ -134,7 +134,7 @@ HeadlessRun runScript(const std::string& script, const RunOptions& options) {
     run.screens.insert_or_assign(name, screen);
   });
   DiskFileStore files(run.dataDir, {}, options.calls);
-  run.exitCode = runHeadlessSession(host, files);
+  run.exitCode = exitStatus(runHeadlessSession(host, files));
   return run;
 }
 
