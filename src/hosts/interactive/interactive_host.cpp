@@ -12,6 +12,24 @@ constexpr int IdleMilliseconds = 8;
 
 }  // namespace
 
+InteractiveHost::InteractiveHost(std::unique_ptr<PrinterDevice> printer,
+                                 std::unique_ptr<ScreenDumper> dumper)
+    : printer_(std::move(printer)), dumper_(std::move(dumper)) {
+  printer_->setWaitHook([this] { whilePrinterWaits(); });
+}
+
+void InteractiveHost::whilePrinterWaits() {
+  printerWaiting_ = true;
+  try {
+    pumpEvents(0);
+  } catch (...) {
+    printerWaiting_ = false;
+    throw;
+  }
+  printerWaiting_ = false;
+  throwIfClosed();
+}
+
 void InteractiveHost::present(const Screen& screen) {
   screen_ = &screen;
   if (screen.version() == shownVersion_) return;
@@ -39,7 +57,9 @@ void InteractiveHost::waitForNextTick() {
 }
 
 void InteractiveHost::dumpScreen() {
-  if (screen_ && dumper_) dumper_->dump(*screen_);
+  // The printer is busy with a job: the screen is saved but not printed, rather than starting a
+  // second wait inside the first.
+  if (screen_ && dumper_) dumper_->dump(*screen_, !printerWaiting_);
 }
 
 void InteractiveHost::throwIfClosed() const {

@@ -13,8 +13,8 @@ namespace jk {
 // the next key read or clock wait throws HostClosed.
 class InteractiveHost : public Host {
  public:
-  InteractiveHost(std::unique_ptr<PrinterDevice> printer, std::unique_ptr<ScreenDumper> dumper)
-      : printer_(std::move(printer)), dumper_(std::move(dumper)) {}
+  // While the printer waits on its destination the host goes on handling its events.
+  InteractiveHost(std::unique_ptr<PrinterDevice> printer, std::unique_ptr<ScreenDumper> dumper);
 
   void present(const Screen& screen) override;
   std::optional<Key> pollKey() override;
@@ -38,6 +38,7 @@ class InteractiveHost : public Host {
 
  private:
   void throwIfClosed() const;
+  void whilePrinterWaits();
 
   RealClock clock_;
   std::unique_ptr<PrinterDevice> printer_;
@@ -46,6 +47,7 @@ class InteractiveHost : public Host {
   const Screen* screen_ = nullptr;
   std::uint64_t shownVersion_ = ~std::uint64_t{0};
   bool closed_ = false;
+  bool printerWaiting_ = false;
 };
 
 }  // namespace jk
