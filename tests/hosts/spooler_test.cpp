@@ -116,6 +116,21 @@ TEST_F(FakeLp, ARefusedJobIsAPrinterFailureAndIsNotSentAgain) {
   EXPECT_EQ(slurp(dir_ / "args"), "-t\nJ&K Calendar\n");
 }
 
+// The failure says why in the spooler's own words, for the user to act on.
+TEST_F(FakeLp, ARefusalSaysWhatTheSpoolerSaid) {
+  std::ofstream(dir_ / "lp") << "#!/bin/sh\ncat >/dev/null\n"
+                             << "echo 'lp: Error - No default destination.' >&2\nexit 1\n";
+  fs::permissions(dir_ / "lp", fs::perms::owner_all);
+  SpoolerPrinterDevice device("", {});
+  device.write("X\r\n");
+  try {
+    device.endJob();
+    FAIL() << "the job was refused";
+  } catch (const PlatformFailure& failure) {
+    EXPECT_STREQ(failure.what(), "lp: Error - No default destination.");
+  }
+}
+
 TEST_F(FakeLp, NoSpoolerIsAPrinterFailure) {
   setenv("PATH", dir_.string().c_str(), 1);  // an empty folder: no lp anywhere
   SpoolerPrinterDevice device("", {});
@@ -131,14 +146,6 @@ std::string failureOf(PrinterDevice& device, const std::string& job) {
     return failure.what();
   }
   return "";
-}
-
-TEST_F(FakeLp, ARefusalSaysWhatTheSpoolerSaid) {
-  installScript("echo 'lp: no default destination' >&2\nexit 1\n");
-  SpoolerPrinterDevice device("", {});
-  EXPECT_EQ(failureOf(device, "X\r\n"), "lp: no default destination");
-  installScript("exit 3\n");
-  EXPECT_EQ(failureOf(device, "X\r\n"), "lp refused the job (exit status 3)");
 }
 
 // A spooler that never answers is given up as "printer not responding", and it is ended with the

@@ -34,10 +34,10 @@ void ScreenDumper::dump(const Screen& screen, bool mayPrint) {
     const auto path =
         writeNewFile(folder_, "jkcal-screen", ".png", encodePng(monitorImage(pixels)));
     if (printer_ && !mayPrint) {
-      log_.report("screen saved to " + path.string() + "; not printed, the printer is busy");
+      log_.report("screen saved as " + path.string() + "; not printed, the printer is busy");
       return;
     }
-    log_.report("screen saved to " + path.string());
+    log_.report("screen saved as " + path.string());
     if (printer_) printer_->printPicture(pixels);
   } catch (const PlatformFailure& failure) {
     log_.report(std::string("screen dump failed: ") + failure.what());

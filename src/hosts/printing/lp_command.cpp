@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "hosts/printing/destination_output.h"
 #include "platform/failure.h"
@@ -29,7 +30,8 @@ using TempFile = std::unique_ptr<std::FILE, FileCloser>;
 TempFile tempFile() {
   TempFile file(std::tmpfile());
   if (!file)
-    throw PlatformFailure(std::string("printer: no temporary file: ") + std::strerror(errno));
+    throw PlatformFailure(std::string("no temporary file for the print job: ") +
+                          std::strerror(errno));
   return file;
 }
 
@@ -149,8 +151,8 @@ class JobPipe {
   int write_ = -1;
 };
 
-// What the spooler said about a job it refused ("lp: no default destination"), or its status.
-std::string refusal(const std::string& program, const std::string& said, int status) {
+// Why the spooler refused a job, in its own words where it gave some ("lp: ...").
+std::string refusal(const std::string& program, int status, const std::string& said) {
   if (said.empty()) {
     return program + " refused the job" +
            (status > 0 ? " (exit status " + std::to_string(status) + ")" : "");
@@ -207,7 +209,7 @@ std::string submitToSpooler(const std::vector<std::string>& arguments, std::stri
   const int status = spooler.waitForEnd(wait);
   const std::string said = readAll(output.get());
   if (status == 127) throw PlatformFailure("cannot run " + arguments[0]);
-  if (status != 0) throw PlatformFailure(refusal(arguments[0], said, status));
+  if (status != 0) throw PlatformFailure(refusal(arguments[0], status, said));
   if (!lost.empty()) throw PlatformFailure(lost);
   return said;
 }
