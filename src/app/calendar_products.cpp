@@ -44,25 +44,28 @@ const MonthRow& monthRow(int month) {
   return months[static_cast<std::size_t>(month - 1)];
 }
 
-ProgramState monthSetUp(int year, int month) {
-  ProgramState state;
-  const std::string& name = monthRow(month).monthName;
-  state.currentMonthName = name;
-  state.currentMonthAbbrev = name.substr(0, 3);
-  state.currentMonthNumber = static_cast<std::int16_t>(month);
-  state.calendarYear = static_cast<std::int16_t>(year);
-  state.daysInMonth =
+// The set-up the prompts would have made, with the answers the yearly calendar computes.
+MonthSetUp monthSetUp(int year, int month) {
+  MonthSetUp setUp;
+  setUp.currentMonthNumber = static_cast<std::int16_t>(month);
+  setUp.calendarYear = static_cast<std::int16_t>(year);
+  setUp.daysInMonth =
       static_cast<std::int16_t>(month == 2 ? februaryLength(year) : monthRow(month).monthLength);
-  state.firstWeekday = static_cast<std::int16_t>(monthStartWeekday(month, year));
-  state.separatorLine = std::string(79, '=');
-  return state;
+  setUp.firstWeekday = static_cast<std::int16_t>(monthStartWeekday(month, year));
+  return setUp;
 }
 
-std::vector<DayBoxText> occasionTexts(FileStore& files, const ProgramState& state) {
-  const OccasionTable table = readOccasionFile(files, state.currentMonthAbbrev);
+OccasionMonth occasionMonth(int month) {
+  const std::string& name = monthRow(month).monthName;
+  return {name.substr(0, 3), name};
+}
+
+std::vector<DayBoxText> occasionTexts(FileStore& files, const MonthSetUp& setUp) {
+  const OccasionTable table =
+      readOccasionFile(files, occasionMonth(setUp.currentMonthNumber).abbrev);
   std::vector<DayBoxText> texts;
   for (const std::string& entry : table.entries) {
-    if (auto occasion = occasionDay(entry, state.daysInMonth)) {
+    if (auto occasion = occasionDay(entry, setUp.daysInMonth)) {
       texts.push_back({occasion->day, std::move(occasion->name)});
     }
   }
@@ -86,17 +89,17 @@ void printYearCalendar(Printer& printer, int year) {
 }
 
 void drawMonthCalendar(Screen& screen, const MonthPageRequest& request) {
-  const ProgramState state = monthSetUp(request.year, request.month);
+  const MonthSetUp setUp = monthSetUp(request.year, request.month);
   screen.setMode(ScreenMode::Graphics);
   screen.clear();
   drawDesign(screen, request.designSlot);
-  drawMonthPageLayout(screen, state);
-  if (request.occasions) writeDayBoxTexts(screen, state, occasionTexts(*request.occasions, state));
+  drawMonthPage(screen, setUp);
+  if (request.occasions) writeDayBoxTexts(screen, setUp, occasionTexts(*request.occasions, setUp));
 }
 
 void printMonthOccasionSheet(Printer& printer, FileStore& files, int month) {
-  const ProgramState state = monthSetUp(FirstCalendarYear, month);
-  printOccasionSheet(printer, state, readOccasionFile(files, state.currentMonthAbbrev));
+  const OccasionMonth sheetMonth = occasionMonth(month);
+  printOccasionSheet(printer, sheetMonth, readOccasionFile(files, sheetMonth.abbrev));
 }
 
 std::vector<std::string_view> designNames() {

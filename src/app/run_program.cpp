@@ -2,15 +2,16 @@
 
 #include "app/error_screen.h"
 #include "app/main_menu.h"
+#include "app/program_state.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
-#include "platform/program_state.h"
 
 namespace jk {
 
 int exitStatus(RunEnd end) {
   switch (end) {
     case RunEnd::ErrorScreen:
+    case RunEnd::WorkLost:
       return 1;
     case RunEnd::Quit:
     case RunEnd::ScriptUsedUp:
@@ -29,11 +30,17 @@ RunEnd runProgram(Host& host, FileStore& files) {
   } catch (const ProgramEnd&) {
     host.ending(platform.screen());
     return RunEnd::Quit;
-  } catch (const PlatformFailure&) {
-    showErrorScreen(platform);
+  } catch (const PlatformFailure& failure) {
+    host.report(failure.what());
+    try {
+      showErrorScreen(platform);
+    } catch (const HostClosed&) {
+      return RunEnd::ErrorScreen;  // closed on the error screen: still a failed run
+    }
     host.ending(platform.screen());
     return RunEnd::ErrorScreen;
   } catch (const HostClosed& closed) {
+    if (closed.workLost) return RunEnd::WorkLost;
     return closed.bySignal ? RunEnd::Signal : RunEnd::HostClosed;
   } catch (const ScriptUsedUp&) {
     return RunEnd::ScriptUsedUp;

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "app/run_program.h"
-#include "hosts/interactive/message_log.h"
+#include "hosts/message_log.h"
 #include "hosts/printer_destination.h"
 #include "hosts/sdl/sdl_host.h"
 #include "hosts/terminal/terminal_host.h"
@@ -47,7 +47,7 @@ DiskFileStore dataFolder(const Options& options, MessageLog& log) {
 
 std::unique_ptr<Host> openWindow(const Options& options, MessageLog& log) {
   HostParts parts = makeParts(options, log);
-  return std::make_unique<SdlHost>(std::move(parts.printer), std::move(parts.dumper));
+  return std::make_unique<SdlHost>(std::move(parts.printer), std::move(parts.dumper), log);
 }
 
 std::unique_ptr<Host> openTerminal(const Options& options, MessageLog& log) {

@@ -22,10 +22,10 @@ struct TextLine {
 };
 
 // The lines of a day's box that nothing else stands on.
-std::vector<TextLine> freeLines(const ProgramState& state, int day) {
-  const TextCell cell = dayNumberCell(day, state.firstWeekday);
-  const bool sixthWeekBelow = cell.row == FifthWeekRow && day + 7 <= state.daysInMonth &&
-                              dayNumberCell(day + 7, state.firstWeekday).row == SixthWeekRow;
+std::vector<TextLine> freeLines(const MonthSetUp& month, int day) {
+  const TextCell cell = dayNumberCell(day, month.firstWeekday);
+  const bool sixthWeekBelow = cell.row == FifthWeekRow && day + 7 <= month.daysInMonth &&
+                              dayNumberCell(day + 7, month.firstWeekday).row == SixthWeekRow;
   if (cell.row == SixthWeekRow || sixthWeekBelow) {
     return {{cell.row, cell.column + NumberColumns, BoxColumns - NumberColumns}};
   }
@@ -42,12 +42,12 @@ void writeClipped(Screen& screen, const TextLine& line, const std::string& text)
 
 }  // namespace
 
-void writeDayBoxTexts(Screen& screen, const ProgramState& state,
+void writeDayBoxTexts(Screen& screen, const MonthSetUp& month,
                       const std::vector<DayBoxText>& texts) {
   std::map<int, std::size_t> linesUsed;
   for (const DayBoxText& entry : texts) {
-    if (entry.day < 1 || entry.day > state.daysInMonth) continue;
-    const std::vector<TextLine> lines = freeLines(state, entry.day);
+    if (entry.day < 1 || entry.day > month.daysInMonth) continue;
+    const std::vector<TextLine> lines = freeLines(month, entry.day);
     std::size_t& used = linesUsed[entry.day];
     if (used >= lines.size()) continue;
     writeClipped(screen, lines[used++], entry.text);

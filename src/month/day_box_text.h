@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/program_state.h"
+#include "month/month_set_up.h"
 #include "platform/screen.h"
 
 namespace jk {
@@ -17,7 +17,7 @@ struct DayBoxText {
 // text rows (the writing lines under the day number; in a box split by a sixth week, the rest of
 // the day-number row), clipped at the box's right edge. Texts a box has no line left for are
 // left out; days outside the month are ignored.
-void writeDayBoxTexts(Screen& screen, const ProgramState& state,
+void writeDayBoxTexts(Screen& screen, const MonthSetUp& month,
                       const std::vector<DayBoxText>& texts);
 
 }  // namespace jk

@@ -8,20 +8,25 @@
 
 namespace jk {
 
-void runOccasionDatabase(Platform& platform, ProgramState& state) {
-  OccasionTable table = loadOccasions(platform, state);
-  showOccasionList(platform.screen(), state, table);
+void runOccasionDatabase(Platform& platform, const OccasionMonth& month) {
+  OccasionTable table = loadOccasions(platform, month);
+  showOccasionList(platform.screen(), month, table);
   try {
-    editOccasionList(platform, state, table);
-  } catch (const HostClosed&) {
-    // The window went away mid-list: keep every edit that was finished, then end.
-    saveOccasions(platform, state, table);
+    editOccasionList(platform, month, table);
+  } catch (const HostClosed& closed) {
+    // The window went away mid-list: keep every edit that was finished, then end. A save that
+    // fails now has no screen left to show it on: the host says why, and the run fails.
+    try {
+      saveOccasions(platform, month, table);
+    } catch (const PlatformFailure& failure) {
+      platform.host().report(failure.what());
+      throw HostClosed{closed.bySignal, true};
+    }
     throw;
   }
   platform.screen().clear();
-  saveOccasions(platform, state, table);
-  offerOccasionSheet(platform, state, table);
-  state.currentMonthName.clear();
+  saveOccasions(platform, month, table);
+  offerOccasionSheet(platform, month, table);
 }
 
 }  // namespace jk

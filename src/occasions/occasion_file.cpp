@@ -4,30 +4,28 @@
 
 namespace jk {
 
-OccasionTable loadOccasions(Platform& platform, const ProgramState& state) {
+OccasionTable loadOccasions(Platform& platform, const OccasionMonth& month) {
   Screen& screen = platform.screen();
   screen.clear();
   screen.locate(12, 35);
-  screen.writeText("Loading " + state.currentMonthAbbrev + "...");
-  return readOccasionFile(platform.files(), state.currentMonthAbbrev);
+  screen.writeText("Loading " + month.abbrev + "...");
+  return readOccasionFile(platform.files(), month.abbrev);
 }
 
 OccasionTable readOccasionFile(FileStore& files, const std::string& name) {
-  std::string bytes;
-  const bool found = files.readFile(name, [&bytes](std::string_view piece) {
-    bytes += piece;
-    return true;
-  });
+  OccasionReader reader(name);
+  const bool found =
+      files.readFile(name, [&reader](std::string_view piece) { return reader.take(piece); });
   if (!found) return OccasionTable{};
-  return readOccasionFields(bytes);
+  return reader.finish();
 }
 
-void saveOccasions(Platform& platform, const ProgramState& state, const OccasionTable& table) {
+void saveOccasions(Platform& platform, const OccasionMonth& month, const OccasionTable& table) {
   Screen& screen = platform.screen();
   screen.clear();
   screen.locate(12, 32);
-  screen.writeText("Saving " + state.currentMonthAbbrev + "...");
-  platform.files().writeWholeFile(state.currentMonthAbbrev, occasionFileBytes(table));
+  screen.writeText("Saving " + month.abbrev + "...");
+  platform.files().writeWholeFile(month.abbrev, occasionFileBytes(table));
   screen.setMode(ScreenMode::Graphics);
 }
 

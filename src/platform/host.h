@@ -1,12 +1,19 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/key.h"
 #include "platform/screen.h"
 
 namespace jk {
+
+// What a printer device calls, again and again, while it waits on its destination (a spooler that
+// has not ended, a device or pipe that takes no data): the host handles its events meanwhile, and
+// a close or a signal ends the program from here (HostClosed) as it would anywhere else.
+using PrinterWaitHook = std::function<void()>;
 
 // Where printed bytes go. write() and endJob() throw PlatformFailure when the destination cannot
 // take them; a destination that only takes whole jobs reports its failure at endJob().
@@ -15,6 +22,8 @@ class PrinterDevice {
   virtual ~PrinterDevice() = default;
   virtual void write(std::string_view bytes) = 0;
   virtual void endJob() = 0;
+  // Given by the host that owns the device; a device that never waits ignores it.
+  virtual void setWaitHook(PrinterWaitHook) {}
 };
 
 // The narrow interface between the program and the machine it runs on. Each front end (the
@@ -39,6 +48,11 @@ class Host {
   virtual void modeChanged(ScreenMode) {}
   // The program is about to end normally or after the error screen; the screen as it stands last.
   virtual void ending(const Screen&) {}
+  // One line for the user about what just happened off the screen: why a printer or a file
+  // failed, where a job or a screen dump went. The host shows it where the user looks, at once
+  // (standard error, the window's title, a line under the terminal's picture); the program's
+  // screens stay as they are.
+  virtual void report(const std::string&) {}
 };
 
 inline constexpr double TicksPerSecond = 18.2065;

@@ -19,8 +19,16 @@ class Platform {
 
   Screen& screen() { return screen_; }
   GraphicsScreen& graphics() { return screen_.graphics(); }
-  Printer& printer() { return printer_; }
-  FileStore& files() { return files_; }
+  // The printer and the files can keep the program waiting (a printer that is not ready, a slow
+  // disk): whatever has been drawn is shown before either is used.
+  Printer& printer() {
+    host_.present(screen_);
+    return printer_;
+  }
+  FileStore& files() {
+    host_.present(screen_);
+    return files_;
+  }
   Host& host() { return host_; }
 
   // Reads one key without waiting: nothing, a character, or an extended key.
@@ -31,6 +39,8 @@ class Platform {
   // 0.02 s none).
   void pause(double seconds);
   void beep() { host_.beep(); }
+  // Tells the user what just happened off the screen (see Host::report).
+  void report(const std::string& message) { host_.report(message); }
 
  private:
   Host& host_;

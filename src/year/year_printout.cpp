@@ -19,12 +19,10 @@ bool printYearPage(Platform& platform, const YearPage& page) {
   screen.clear();
   screen.locate(12, 36);
   screen.writeText("Printing...");
-  // A slow printer keeps the program here: show why before the first line goes out.
-  platform.host().present(screen);
-
   try {
     sendYearPage(platform.printer(), page);
-  } catch (const PlatformFailure&) {
+  } catch (const PlatformFailure& failure) {
+    platform.report(failure.what());
     platform.beep();
     return false;
   }

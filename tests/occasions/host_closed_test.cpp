@@ -3,11 +3,15 @@
 #include <unistd.h>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
+#include "app/run_program.h"
 #include "occasions/occasion_database.h"
 #include "platform/disk_file_store.h"
 #include "platform/failure.h"
+#include "support/faulty_calls.h"
 #include "support/headless_run.h"
 
 namespace jk {
@@ -32,6 +36,9 @@ class ClosingHost : public Host {
   void waitForNextTick() override { ++ticks_; }
   void beep() override {}
   PrinterDevice& printer() override { return printer_; }
+  void report(const std::string& message) override { reported.push_back(message); }
+
+  std::vector<std::string> reported;
 
  private:
   struct NoPrinter : PrinterDevice {
@@ -69,18 +76,38 @@ TEST(OccasionHostClosed, SavesTheFinishedEditsAndLetsTheCloseThrough) {
     ClosingHost host(c.typed);
     DiskFileStore files(folder);
     Platform platform(host, files);
-    ProgramState state;
-    state.currentMonthAbbrev = "JUN";
-    state.currentMonthName = "JUNE";
-    state.separatorLine = std::string(79, '=');
-    EXPECT_THROW(runOccasionDatabase(platform, state), HostClosed) << c.typed;
+    EXPECT_THROW(runOccasionDatabase(platform, {"JUN", "JUNE"}), HostClosed) << c.typed;
     EXPECT_EQ(test::readFile(folder / "JUN"), c.saved) << c.typed;
   }
   fs::remove_all(folder);
 }
 
-// Leaving the list means no month counts as set up for the month page any more.
-TEST(OccasionHostClosed, EscapeSavesAndLeavesNoMonthSetUp) {
+// A save that fails as the window closes is said, naming the file and the cause, and the run
+// ends as a failure; the old file stays.
+TEST(OccasionHostClosed, AFailedSaveOnTheWayOutSaysWhy) {
+  const fs::path folder = fs::temp_directory_path() / ("jkcal-lost-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::ofstream(folder / "JUN", std::ios::binary) << entryLines("Old/1");
+  test::FaultyCalls calls;
+  calls.arm(test::FaultyCalls::Fault::Fail, 1, ENOSPC, test::FaultyCalls::Call::Write);
+  ClosingHost host("e1\rAnn\r3\r");
+  DiskFileStore files(folder, {}, &calls);
+  Platform platform(host, files);
+  try {
+    runOccasionDatabase(platform, {"JUN", "JUNE"});
+    ADD_FAILURE() << "the close did not pass";
+  } catch (const HostClosed& closed) {
+    EXPECT_TRUE(closed.workLost);
+    EXPECT_EQ(exitStatus(RunEnd::WorkLost), 1);
+  }
+  EXPECT_EQ(host.reported, std::vector<std::string>{
+                               "JUN: cannot save: No space left on device (the old file is kept)"});
+  EXPECT_EQ(test::readFile(folder / "JUN"), entryLines("Old/1"));
+  fs::remove_all(folder);
+}
+
+TEST(OccasionHostClosed, EscapeSavesAndLeavesTheGraphicsMode) {
   const fs::path folder =
       fs::temp_directory_path() / ("jkcal-escape-" + std::to_string(::getpid()));
   fs::remove_all(folder);
@@ -88,11 +115,7 @@ TEST(OccasionHostClosed, EscapeSavesAndLeavesNoMonthSetUp) {
   ClosingHost host("\x1bn");
   DiskFileStore files(folder);
   Platform platform(host, files);
-  ProgramState state;
-  state.currentMonthAbbrev = "JUN";
-  state.currentMonthName = "JUNE";
-  runOccasionDatabase(platform, state);
-  EXPECT_EQ(state.currentMonthName, "");
+  runOccasionDatabase(platform, {"JUN", "JUNE"});
   EXPECT_EQ(platform.screen().mode(), ScreenMode::Graphics);
   EXPECT_EQ(test::readFile(folder / "JUN"), entryLines(""));
   fs::remove_all(folder);

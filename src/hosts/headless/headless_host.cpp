@@ -1,10 +1,10 @@
 #include "hosts/headless/headless_host.h"
 
 #include <cmath>
+#include <cstdio>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "hosts/interactive/screen_dump.h"
 #include "hosts/printer_destination.h"
@@ -19,6 +19,25 @@ namespace {
 
 constexpr std::int64_t IdleMicroseconds = 1000;  // what an empty read lets pass
 
+// Text as a JSON string, quotes included.
+std::string jsonString(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (b < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", b);
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
 // How the end event names the way the run ended.
 const char* endReasonName(RunEnd end) {
   switch (end) {
@@ -32,19 +51,34 @@ const char* endReasonName(RunEnd end) {
       return "host-closed";
     case RunEnd::Signal:
       return "signal";
+    case RunEnd::WorkLost:
+      return "work-lost";
   }
   return "unknown";
 }
 
-std::string readScript(const std::string& path) {
-  if (path == "-") {
-    return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+// A script longer than any a person or a program would write is refused before it fills the
+// memory: a device such as /dev/zero never ends. Parsed, each key takes some 40 bytes.
+constexpr std::size_t MaxScriptBytes = std::size_t{16} << 20;
+
+std::string readBounded(std::istream& in, const std::string& path) {
+  std::string text;
+  std::vector<char> buffer(std::size_t{1} << 16);
+  while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
+    text.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
+    if (text.size() > MaxScriptBytes) {
+      throw ScriptError("the key script " + path + " is larger than 16 MiB");
+    }
   }
+  if (in.bad()) throw ScriptError("cannot read the key script " + path);
+  return text;
+}
+
+std::string readScript(const std::string& path) {
+  if (path == "-") return readBounded(std::cin, "on standard input");
   std::ifstream file(path, std::ios::binary);
   if (!file) throw ScriptError("cannot read the key script " + path);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  return readBounded(file, path);
 }
 
 }  // namespace
@@ -73,6 +107,7 @@ class HeadlessHost::RecordingPrinter : public PrinterDevice {
     host_.event("print", "\"bytes\": " + std::to_string(accepted_));
     accepted_ = 0;
   }
+  void setWaitHook(PrinterWaitHook hook) override { device_->setWaitHook(std::move(hook)); }
 
  private:
   void fail() {
@@ -85,14 +120,23 @@ class HeadlessHost::RecordingPrinter : public PrinterDevice {
 };
 
 HeadlessHost::HeadlessHost(std::vector<ScriptStep> script, std::filesystem::path outDir,
-                           std::unique_ptr<PrinterDevice> printer)
-    : script_(std::move(script)), outDir_(std::move(outDir)) {
+                           std::unique_ptr<PrinterDevice> printer, MessageLog* log)
+    : log_(log ? *log : ownLog_), script_(std::move(script)), outDir_(std::move(outDir)) {
   std::error_code ec;
   std::filesystem::create_directories(outDir_, ec);
   events_.open(outDir_ / "events.jsonl", std::ios::trunc);
   if (!events_) throw std::runtime_error("cannot write into the output folder " + outDir_.string());
-  if (!printer) printer = std::make_unique<FilePrinterDevice>(outDir_ / "printer.prn");
+  if (!printer) {
+    printer = std::make_unique<FilePrinterDevice>(
+        outDir_ / "printer.prn", [this](const std::string& message) { report(message); });
+  }
   printer_ = std::make_unique<RecordingPrinter>(*this, std::move(printer));
+  log_.setDisplay(
+      [this](const std::string& message) { event("message", "\"text\": " + jsonString(message)); });
+}
+
+HeadlessHost::~HeadlessHost() {
+  log_.setDisplay({});
 }
 
 std::int64_t HeadlessHost::ticks() {
@@ -138,6 +182,7 @@ std::optional<Key> HeadlessHost::pollKey() {
       // The same picture as the window's screen dump saves.
       if (screen_) writePng(outDir_ / file, monitorImage(renderScreen(*screen_)));
       event("dump", "\"file\": \"" + file + "\"");
+      report("screen saved as " + (outDir_ / file).string());
     }
     ++next_;
   }
@@ -186,8 +231,7 @@ void HeadlessHost::finish(RunEnd end) {
   event("end", std::string("\"reason\": \"") + endReasonName(end) + "\"");
 }
 
-RunEnd runHeadlessSession(HeadlessHost& host, const std::filesystem::path& dataDir) {
-  DiskFileStore files(dataDir);
+RunEnd runHeadlessSession(HeadlessHost& host, FileStore& files) {
   const RunEnd end = runProgram(host, files);
   host.finish(end);
   return end;
@@ -195,10 +239,14 @@ RunEnd runHeadlessSession(HeadlessHost& host, const std::filesystem::path& dataD
 
 RunEnd runHeadless(const Options& options) {
   auto script = parseKeyScript(readScript(options.keys));
+  MessageLog log;
   std::unique_ptr<PrinterDevice> printer;
-  if (!options.printer.empty()) printer = makePrinterDevice(options.printer);
-  HeadlessHost host(std::move(script), options.outDir, std::move(printer));
-  return runHeadlessSession(host, options.dataDir);
+  if (!options.printer.empty()) {
+    printer = makePrinterDevice(options.printer, [&log](const std::string& m) { log.report(m); });
+  }
+  HeadlessHost host(std::move(script), options.outDir, std::move(printer), &log);
+  DiskFileStore files(options.dataDir);
+  return runHeadlessSession(host, files);
 }
 
 }  // namespace jk

@@ -28,12 +28,16 @@ GreyImage monitorImage(const ScreenPixels& pixels) {
   return image;
 }
 
-void ScreenDumper::dump(const Screen& screen) {
+void ScreenDumper::dump(const Screen& screen, bool mayPrint) {
   const ScreenPixels pixels = renderScreen(screen);
   try {
     const auto path =
         writeNewFile(folder_, "jkcal-screen", ".png", encodePng(monitorImage(pixels)));
-    log_.report("screen saved to " + path.string());
+    if (printer_ && !mayPrint) {
+      log_.report("screen saved as " + path.string() + "; not printed, the printer is busy");
+      return;
+    }
+    log_.report("screen saved as " + path.string());
     if (printer_) printer_->printPicture(pixels);
   } catch (const PlatformFailure& failure) {
     log_.report(std::string("screen dump failed: ") + failure.what());
