@@ -27,9 +27,16 @@ std::string readScript(const std::string& path) {
 
 int runHeadless(const Options& options) {
   auto script = parseKeyScript(readScript(options.keys));
-  std::unique_ptr<PrinterDevice> printer;
-  if (!options.printer.empty()) printer = makePrinterDevice(options.printer);
-  HeadlessHost host(std::move(script), options.outDir, std::move(printer));
+  PrinterFactory printer;
+  if (!options.printer.empty()) {
+    const PaperSize paper = chosenPaper(options);
+    printer = [&options, paper](PrintReport report) {
+      return makePrinterDevice(options.printer, paper, std::move(report));
+    };
+  }
+  HeadlessHost host(std::move(script), options.outDir, printer);
+  host.setMessageSink(
+      [](const std::string& message) { std::cerr << "jkcal: " << message << std::endl; });
   return runHeadlessSession(host, options.dataDir);
 }
 

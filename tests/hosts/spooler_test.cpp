@@ -25,7 +25,7 @@ TEST(LpArguments, NameTheQueueAsTheValueOfDashD) {
   EXPECT_THROW(lpArguments("-oraw"), std::invalid_argument);
   EXPECT_THROW(lpArguments("-"), std::invalid_argument);
   EXPECT_THROW(lpArguments("bad\nname"), std::invalid_argument);
-  EXPECT_THROW(makePrinterDevice("lp:-h"), std::invalid_argument);
+  EXPECT_THROW(makePrinterDevice("lp:-h", PaperSize::Letter), std::invalid_argument);
 }
 
 std::string slurp(const fs::path& path) {
@@ -33,6 +33,20 @@ std::string slurp(const fs::path& path) {
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();
+}
+
+// The text of a PDF as poppler reads it.
+std::string textOf(const fs::path& pdf) {
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) {
+    return "(no pdftotext: scripts/setup.sh installs poppler-utils)";
+  }
+  const fs::path text = pdf.string() + ".txt";
+  const std::string command = "pdftotext '" + pdf.string() + "' '" + text.string() + "'";
+  if (std::system(command.c_str()) != 0) return "(pdftotext failed)";
+  std::string read = slurp(text);
+  fs::remove(text);
+  while (!read.empty() && (read.back() == '\f' || read.back() == '\n')) read.pop_back();
+  return read;
 }
 
 // A stand-in spooler first on PATH that records its arguments (one a line) and its input.
@@ -66,14 +80,16 @@ class FakeLp : public ::testing::Test {
 TEST_F(FakeLp, AJobReachesTheSpoolerWholeAtItsEnd) {
   install(0);
   std::string said;
-  auto device = makePrinterDevice("lp:office", [&](const std::string& m) { said = m; });
+  auto device =
+      makePrinterDevice("lp:office", PaperSize::Letter, [&](const std::string& m) { said = m; });
   device->write("LINE 1\r\n");
-  device->write("LINE 2\r\n");
+  device->write("Jos\x82\r\n\n\n\n");  // é in the PC character set, and line feeds to eject
   EXPECT_FALSE(fs::exists(dir_ / "input")) << "nothing goes before the job ends";
   device->endJob();
   EXPECT_EQ(slurp(dir_ / "args"), "-t\nJ&K Calendar\n-d\noffice\n");
-  EXPECT_EQ(slurp(dir_ / "input"), "LINE 1\r\nLINE 2\r\n");
-  EXPECT_NE(said.find("queue office"), std::string::npos) << said;
+  EXPECT_EQ(slurp(dir_ / "input").rfind("%PDF-", 0), 0u) << "the spooler gets the job as a PDF";
+  EXPECT_EQ(textOf(dir_ / "input"), "LINE 1\nJosé");
+  EXPECT_NE(said.find("printed 1 page to queue office"), std::string::npos) << said;
   EXPECT_NE(said.find("request id is office-7"), std::string::npos) << said;
 
   fs::remove(dir_ / "input");
@@ -83,19 +99,19 @@ TEST_F(FakeLp, AJobReachesTheSpoolerWholeAtItsEnd) {
 
 TEST_F(FakeLp, ARefusedJobIsAPrinterFailureAndIsNotSentAgain) {
   install(1);
-  SpoolerPrinterDevice device("", {});
+  SpoolerPrinterDevice device("", PaperSize::Letter, {});
   device.write("FIRST\r\n");
   EXPECT_THROW(device.endJob(), PlatformFailure);
   install(0);
   device.write("SECOND\r\n");
   device.endJob();
-  EXPECT_EQ(slurp(dir_ / "input"), "SECOND\r\n");
+  EXPECT_EQ(textOf(dir_ / "input"), "SECOND");
   EXPECT_EQ(slurp(dir_ / "args"), "-t\nJ&K Calendar\n");
 }
 
 TEST_F(FakeLp, NoSpoolerIsAPrinterFailure) {
   setenv("PATH", dir_.string().c_str(), 1);  // an empty folder: no lp anywhere
-  SpoolerPrinterDevice device("", {});
+  SpoolerPrinterDevice device("", PaperSize::Letter, {});
   device.write("X\r\n");
   EXPECT_THROW(device.endJob(), PlatformFailure);
 }

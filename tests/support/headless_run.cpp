@@ -122,13 +122,15 @@ HeadlessRun runScript(const std::string& script, const RunOptions& options) {
   HeadlessRun run;
   run.outDir = freshFolder("out");
   run.dataDir = options.dataDir.empty() ? freshFolder("data") : options.dataDir;
-  std::unique_ptr<PrinterDevice> printer;
+  PrinterFactory printer;
   if (options.printerDevice) {
-    printer = options.printerDevice();
+    printer = [&options](PrintReport) { return options.printerDevice(); };
   } else if (!options.printer.empty()) {
-    printer = makePrinterDevice(options.printer);
+    printer = [&options](PrintReport report) {
+      return makePrinterDevice(options.printer, options.paper, std::move(report));
+    };
   }
-  HeadlessHost host(parseKeyScript(script), run.outDir, std::move(printer));
+  HeadlessHost host(parseKeyScript(script), run.outDir, printer);
   host.setSnapshotObserver([&run](const std::string& name, const Screen& screen) {
     run.screens.insert_or_assign(name, screen);
   });

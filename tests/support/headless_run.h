@@ -6,14 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "hosts/printing/paper_size.h"
 #include "platform/host.h"
 #include "platform/screen.h"
 
 namespace jk::test {
 
 struct RunOptions {
-  std::filesystem::path dataDir;  // empty: a fresh empty folder
-  std::string printer;            // empty: printer.prn in the output folder
+  std::filesystem::path dataDir;        // empty: a fresh empty folder
+  std::string printer;                  // empty: printer.prn in the output folder
+  PaperSize paper = PaperSize::Letter;  // for a pdf: or lp printer
   // A printer device of the test's own, used instead of `printer` when set.
   std::function<std::unique_ptr<PrinterDevice>()> printerDevice;
 };

@@ -1,18 +1,38 @@
 #include "hosts/headless/headless_host.h"
 
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 #include "app/run_program.h"
 #include "hosts/printer_destination.h"
 #include "hosts/screen_snapshot.h"
 #include "platform/failure.h"
+#include "platform/screen_image.h"
 
 namespace jk {
 
 namespace {
 
 constexpr std::int64_t IdleMicroseconds = 1000;  // what an empty read lets pass
+
+std::string jsonString(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (b < 32) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", b);
+      out += escape;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
 
 }  // namespace
 
@@ -52,14 +72,18 @@ class HeadlessHost::RecordingPrinter : public PrinterDevice {
 };
 
 HeadlessHost::HeadlessHost(std::vector<ScriptStep> script, std::filesystem::path outDir,
-                           std::unique_ptr<PrinterDevice> printer)
+                           const PrinterFactory& printer)
     : script_(std::move(script)), outDir_(std::move(outDir)) {
   std::error_code ec;
   std::filesystem::create_directories(outDir_, ec);
   events_.open(outDir_ / "events.jsonl", std::ios::trunc);
   if (!events_) throw std::runtime_error("cannot write into the output folder " + outDir_.string());
-  if (!printer) printer = std::make_unique<FilePrinterDevice>(outDir_ / "printer.prn");
-  printer_ = std::make_unique<RecordingPrinter>(*this, std::move(printer));
+  PrintReport reportJob = [this](const std::string& message) { report(message); };
+  std::unique_ptr<PrinterDevice> device =
+      printer ? printer(reportJob)
+              : std::make_unique<FilePrinterDevice>(outDir_ / "printer.prn", reportJob);
+  pictures_ = dynamic_cast<PicturePrinter*>(device.get());
+  printer_ = std::make_unique<RecordingPrinter>(*this, std::move(device));
 }
 
 std::int64_t HeadlessHost::ticks() {
@@ -101,9 +125,7 @@ std::optional<Key> HeadlessHost::pollKey() {
       if (!settled(1)) return std::nullopt;
       snapshot(snap->name);
     } else {
-      const std::string file = "dump-" + std::to_string(++dumps_) + ".png";
-      if (screen_) writeScreenPng(outDir_ / file, *screen_);
-      event("dump", "\"file\": \"" + file + "\"");
+      dump();
     }
     ++next_;
   }
@@ -113,6 +135,25 @@ std::optional<Key> HeadlessHost::pollKey() {
     throw ScriptExhausted{};
   }
   return std::nullopt;
+}
+
+// The screen as a PNG in the out folder and, where the printer takes pictures, on a page. A page
+// that cannot be printed is reported; the program goes on, as with the other hosts' dumps.
+void HeadlessHost::dump() {
+  const std::string file = "dump-" + std::to_string(++dumps_) + ".png";
+  if (screen_) writeScreenPng(outDir_ / file, *screen_);
+  event("dump", "\"file\": \"" + file + "\"");
+  if (!screen_ || !pictures_) return;
+  try {
+    pictures_->printPicture(renderScreen(*screen_), screen_->mode());
+  } catch (const PlatformFailure& failure) {
+    report(std::string("screen dump failed: ") + failure.what());
+  }
+}
+
+void HeadlessHost::report(const std::string& message) {
+  event("report", "\"message\": " + jsonString(message));
+  if (messages_) messages_(message);
 }
 
 void HeadlessHost::snapshot(const std::string& name) {

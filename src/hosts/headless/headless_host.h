@@ -8,17 +8,23 @@
 #include <vector>
 
 #include "hosts/headless/key_script.h"
+#include "hosts/printing/picture_printer.h"
+#include "hosts/printing/print_report.h"
 #include "platform/host.h"
 
 namespace jk {
+
+// Makes the run's printer, which tells each finished job to the report it is given.
+using PrinterFactory = std::function<std::unique_ptr<PrinterDevice>(PrintReport)>;
 
 // A host with no display: keys come from a script, time is virtual, and what a user would see,
 // hear and print is written into an output folder (snapshots, events.jsonl, printer bytes).
 class HeadlessHost : public Host {
  public:
-  // Throws PlatformFailure-free std::runtime_error when the output folder cannot be used.
+  // With no printer factory the printer's bytes go to printer.prn in the output folder. Throws
+  // PlatformFailure-free std::runtime_error when the output folder cannot be used.
   HeadlessHost(std::vector<ScriptStep> script, std::filesystem::path outDir,
-               std::unique_ptr<PrinterDevice> printer);
+               const PrinterFactory& printer = {});
 
   void present(const Screen& screen) override { screen_ = &screen; }
   std::optional<Key> pollKey() override;
@@ -32,6 +38,10 @@ class HeadlessHost : public Host {
   // Writes the end event (final.png/final.txt were written as the program ended).
   void finish(const std::string& reason);
   void snapshot(const std::string& name);
+  // A line for the user (where a job or a screen dump went): a report event, and the message
+  // sink's when one is set.
+  void report(const std::string& message);
+  void setMessageSink(std::function<void(const std::string&)> sink) { messages_ = std::move(sink); }
   // Called with every snapshot taken (final included), for callers that inspect the screen.
   void setSnapshotObserver(std::function<void(const std::string&, const Screen&)> observer) {
     snapshotObserver_ = std::move(observer);
@@ -41,6 +51,7 @@ class HeadlessHost : public Host {
   class RecordingPrinter;
   void event(const std::string& kind, const std::string& fields = "");
   void idle();
+  void dump();
   // Lets one quiet tick pass; true once it has.
   bool settled(int ticks);
 
@@ -48,12 +59,14 @@ class HeadlessHost : public Host {
   std::size_t next_ = 0;
   std::filesystem::path outDir_;
   std::unique_ptr<PrinterDevice> printer_;
+  PicturePrinter* pictures_ = nullptr;  // the printer, when it prints screen dumps too
   std::ofstream events_;
   const Screen* screen_ = nullptr;
   std::int64_t microseconds_ = 0;
   std::int64_t quietUntil_ = -1;  // tick up to which reads find no key, for waits and settling
   int dumps_ = 0;
   std::function<void(const std::string&, const Screen&)> snapshotObserver_;
+  std::function<void(const std::string&)> messages_;
 };
 
 // Runs the program on a headless host to its end and writes the final snapshot and end event.
