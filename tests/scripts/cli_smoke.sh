@@ -34,5 +34,5 @@ grep -q '"reason": "quit"' "$out/run/events.jsonl" || fail "end event"
 printf '{Down}{Enter}1987{Enter}pq' | "$jkcal" --headless --keys - --out "$out/year" 2>"$out/err" ||
   fail "yearly printout run"
 grep -q "printed 4171 bytes to $out/year/printer.prn" "$out/err" || fail "printout destination said"
-grep -q '"event": "report"' "$out/year/events.jsonl" || fail "report event"
+grep -q '"text": "printed 4171 bytes' "$out/year/events.jsonl" || fail "message event"
 echo "cli smoke: ok"

@@ -122,19 +122,19 @@ HeadlessRun runScript(const std::string& script, const RunOptions& options) {
   HeadlessRun run;
   run.outDir = freshFolder("out");
   run.dataDir = options.dataDir.empty() ? freshFolder("data") : options.dataDir;
-  PrinterFactory printer;
+  MessageLog log;  // where the printer says where each job went, as a user's run does
+  std::unique_ptr<PrinterDevice> printer;
   if (options.printerDevice) {
-    printer = [&options](PrintReport) { return options.printerDevice(); };
+    printer = options.printerDevice();
   } else if (!options.printer.empty()) {
-    printer = [&options](PrintReport report) {
-      return makePrinterDevice(options.printer, options.paper, std::move(report));
-    };
+    printer = makePrinterDevice(options.printer, options.paper,
+                                [&log](const std::string& message) { log.report(message); });
   }
-  HeadlessHost host(parseKeyScript(script), run.outDir, printer);
+  HeadlessHost host(parseKeyScript(script), run.outDir, std::move(printer), &log);
   host.setSnapshotObserver([&run](const std::string& name, const Screen& screen) {
     run.screens.insert_or_assign(name, screen);
   });
-  run.exitCode = runHeadlessSession(host, run.dataDir);
+  run.exitCode = exitStatus(runHeadlessSession(host, run.dataDir));
   return run;
 }
 

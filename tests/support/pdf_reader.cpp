@@ -80,7 +80,7 @@ InkBox inkBox(const GreyPage& page) {
 
 PdfText pdfText(const fs::path& pdf) {
   const fs::path html = pdf.string() + "-words.html";
-  run("pdftotext -q -bbox " + quoted(pdf) + " " + quoted(html));
+  run("pdftotext -q -bbox " + quoted(pdf) + " " + quoted(html) + " >/dev/null 2>&1");
   const std::string text = readFile(html);
   fs::remove(html);
   PdfText result;

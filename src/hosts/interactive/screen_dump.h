@@ -1,7 +1,7 @@
 #pragma once
 #include <filesystem>
 
-#include "hosts/interactive/message_log.h"
+#include "hosts/message_log.h"
 #include "hosts/printing/picture_printer.h"
 #include "platform/png_writer.h"
 #include "platform/screen.h"
