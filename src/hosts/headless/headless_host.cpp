@@ -92,6 +92,7 @@ class HeadlessHost::RecordingPrinter : public PrinterDevice {
     host_.event("print", "\"bytes\": " + std::to_string(accepted_));
     accepted_ = 0;
   }
+  void setWaitHook(PrinterWaitHook hook) override { device_->setWaitHook(std::move(hook)); }
 
  private:
   void fail() {

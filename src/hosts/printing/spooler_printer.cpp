@@ -7,11 +7,13 @@
 
 namespace jk {
 
-SpoolerPrinterDevice::SpoolerPrinterDevice(std::string queue, PaperSize paper, PrintReport report)
+SpoolerPrinterDevice::SpoolerPrinterDevice(std::string queue, PaperSize paper, PrintReport report,
+                                           std::chrono::milliseconds patience)
     : queue_(std::move(queue)),
       paper_(paper),
       arguments_(lpArguments(queue_)),
-      report_(std::move(report)) {}
+      report_(std::move(report)),
+      patience_(patience) {}
 
 void SpoolerPrinterDevice::endJob() {
   if (job_.empty()) return;
@@ -26,7 +28,7 @@ void SpoolerPrinterDevice::printPicture(const ScreenPixels& pixels, ScreenMode m
 }
 
 void SpoolerPrinterDevice::submit(const std::string& document, const std::string& what) {
-  const std::string said = submitToSpooler(arguments_, document);
+  const std::string said = submitToSpooler(arguments_, document, hook_, patience_);
   if (!report_) return;
   const std::string queue = queue_.empty() ? "the default queue" : "queue " + queue_;
   report_("printed " + what + " to " + queue + " with lp" +
