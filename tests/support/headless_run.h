@@ -14,13 +14,13 @@
 namespace jk::test {
 
 struct RunOptions {
-  std::filesystem::path dataDir;        // empty: a fresh empty folder
-  std::string printer;                  // empty: printer.prn in the output folder
-  PaperSize paper = PaperSize::Letter;  // for a pdf: or lp printer
+  std::filesystem::path dataDir;  // empty: a fresh empty folder
+  std::string printer;            // empty: printer.prn in the output folder
   // A printer device of the test's own, used instead of `printer` when set.
   std::function<std::unique_ptr<PrinterDevice>()> printerDevice;
   // The system calls the data folder's files are read and saved with, when not the system's.
   SystemCalls* calls = nullptr;
+  PaperSize paper = PaperSize::Letter;  // for a pdf: or lp printer
 };
 
 // The outcome of one headless run of the real program on a key script.
