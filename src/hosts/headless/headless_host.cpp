@@ -58,6 +58,10 @@ std::string readScript(const std::string& path) {
   if (path == "-") {
     return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
   }
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    throw ScriptError("the key script " + path + " is a folder");
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) throw ScriptError("cannot read the key script " + path);
   std::ostringstream text;
