@@ -1,6 +1,7 @@
 #include "hosts/app.h"
 
 #include <iostream>
+#include <new>
 #include <stdexcept>
 
 #include "hosts/command_line.h"
@@ -37,6 +38,9 @@ int runJkcal(const std::vector<std::string>& args) {
     return refuse(e);
   } catch (const std::invalid_argument& e) {
     return refuse(e);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "jkcal: out of memory\n";
+    return 1;
   }
 }
 
