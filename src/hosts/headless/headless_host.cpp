@@ -75,6 +75,10 @@ std::string readBounded(std::istream& in, const std::string& path) {
 
 std::string readScript(const std::string& path) {
   if (path == "-") return readBounded(std::cin, "on standard input");
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    throw ScriptError("the key script " + path + " is a folder");
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) throw ScriptError("cannot read the key script " + path);
   return readBounded(file, path);
