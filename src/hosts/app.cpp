@@ -7,6 +7,7 @@
 #include "hosts/command_line.h"
 #include "hosts/commands/commands.h"
 #include "hosts/host_kinds.h"
+#include "hosts/shown_text.h"
 
 namespace jk {
 
@@ -15,7 +16,7 @@ namespace {
 // A bad option or script, a folder or printer that cannot be used, a host that cannot start:
 // one line on standard error.
 int refuse(const std::exception& e) {
-  std::cerr << "jkcal: " << e.what() << "\n";
+  std::cerr << "jkcal: " << shownText(e.what()) << "\n";
   return BadCommandLineStatus;
 }
 

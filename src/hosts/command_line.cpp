@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "hosts/host_kinds.h"
+#include "hosts/printing/system_paper.h"
+#include "hosts/shown_text.h"
 #include "hosts/user_folders.h"
 
 namespace jk {
@@ -107,6 +109,10 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       given.dataDir = true;
     } else if (arg == "--printer") {
       options.printer = value();
+    } else if (arg == "--paper") {
+      const std::string name = value();
+      options.paper = paperNamed(name);
+      if (!options.paper) throw UsageError("--paper takes letter or a4, not '" + name + "'");
     } else if (arg == "--dump-dir") {
       options.dumpDir = value();
       given.dumpDir = true;
@@ -158,7 +164,7 @@ void checkCommandLine(const Options& options) {
 
 std::string usageText() {
   std::error_code ec;
-  const std::string here = std::filesystem::current_path(ec).string();
+  const std::string here = shownText(std::filesystem::current_path(ec).string());
   return "Usage: jkcal [options]            the program at its screens\n"
          "       jkcal COMMAND ... [options]  a calendar straight to a file or printer\n"
          "J&K Calendar: month pages with pictures, yearly calendars and occasion lists.\n"
@@ -185,6 +191,8 @@ std::string usageText() {
          ")\n"
          "  --printer DEST                file:PATH, lp, lp:QUEUE or pdf:DIR\n"
          "                                (default: headless DIR/printer.prn, otherwise pdf:.)\n"
+         "  --paper letter|a4             paper for PDF and lp printouts (default: PAPERSIZE,\n"
+         "                                PAPERCONF, /etc/papersize, the locale, else letter)\n"
          "  --dump-dir DIR                folder for screen dumps (default: the current\n"
          "                                folder, " +
          here +
@@ -199,6 +207,11 @@ std::string usageText() {
          "(F12 in the terminal).\n"
          "Exit status: 0 normal end, 1 after the error screen, 2 bad command line, script or\n"
          "command input, or an output that cannot be written.\n";
+}
+
+PaperSize chosenPaper(const Options& options) {
+  if (options.paper) return *options.paper;
+  return systemPaper();
 }
 
 }  // namespace jk

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "hosts/printing/paper_size.h"
+
 namespace jk {
 
 struct Options {
@@ -20,7 +22,8 @@ struct Options {
   std::string keys;  // key script path, "-" for standard input
   std::string outDir;
   std::string dataDir = ".";
-  std::string printer;  // empty: the host's default
+  std::string printer;             // empty: the host's default
+  std::optional<PaperSize> paper;  // empty: the system's default paper
   std::string dumpDir = ".";
   // The desktop's start: the occasion files, screen dumps and PDF printouts in the user's
   // folders unless named here.
@@ -43,5 +46,8 @@ void checkCommandLine(const Options& options);
 std::string usageText();
 // True for the words that name a command.
 bool isCommandName(const std::string& word);
+
+// The paper printouts are laid out on: --paper, otherwise the system's default.
+PaperSize chosenPaper(const Options& options);
 
 }  // namespace jk

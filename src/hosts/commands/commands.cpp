@@ -76,7 +76,7 @@ void runMonth(const Options& a) {
   if (a.occasions) request.occasions = &occasions;
   Screen screen;
   drawMonthCalendar(screen, request);
-  writeMonthPage(a.output, screen);
+  writeMonthPage(a.output, screen, chosenPaper(a));
 }
 
 void runSheet(const Options& a) {

@@ -4,6 +4,7 @@
 #include "hosts/commands/output_file.h"
 #include "hosts/commands/output_kind.h"
 #include "hosts/interactive/screen_dump.h"
+#include "hosts/printing/page_layout.h"
 #include "hosts/printing/pdf_document.h"
 #include "platform/screen_image.h"
 
@@ -16,12 +17,12 @@ void checkMonthOutput(const std::string& path) {
   }
 }
 
-void writeMonthPage(const std::string& path, const Screen& screen) {
+void writeMonthPage(const std::string& path, const Screen& screen, PaperSize paper) {
   const ScreenPixels pixels = renderScreen(screen);
   if (outputKind(path) == OutputKind::Png) {
     writeOutputFile(path, encodePng(monitorImage(pixels)));
   } else {
-    writeOutputFile(path, screenPdf(pixels));
+    writeOutputFile(path, screenPdf(pixels, picturePageLayout(paper, screen.mode())));
   }
 }
 

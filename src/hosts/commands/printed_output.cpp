@@ -9,6 +9,7 @@
 #include "hosts/commands/output_kind.h"
 #include "hosts/printer_destination.h"
 #include "hosts/printing/line_paginator.h"
+#include "hosts/printing/page_layout.h"
 #include "hosts/printing/pdf_document.h"
 
 namespace jk {
@@ -25,11 +26,12 @@ std::string withLineFeeds(const std::string& bytes) {
   return text;
 }
 
-void sendToPrinter(const std::string& destination, const std::string& bytes) {
+void sendToPrinter(const std::string& destination, PaperSize paper, const std::string& bytes) {
   std::unique_ptr<PrinterDevice> device;
   try {
-    device = makePrinterDevice(
-        destination, [](const std::string& report) { std::cerr << "jkcal: " << report << "\n"; });
+    device = makePrinterDevice(destination, paper, [](const std::string& report) {
+      std::cerr << "jkcal: " << report << "\n";
+    });
   } catch (const std::invalid_argument& e) {
     throw UsageError(e.what());
   }
@@ -44,11 +46,11 @@ void deliverPrintout(const Options& a, const std::string& bytes) {
     throw UsageError("give -o FILE or --printer DEST, not both");
   }
   const std::string text = a.crlf ? bytes : withLineFeeds(bytes);
-  if (!a.printer.empty()) return sendToPrinter(a.printer, bytes);
+  if (!a.printer.empty()) return sendToPrinter(a.printer, chosenPaper(a), bytes);
   if (a.output.empty() || a.output == "-") return writeStandardOutput(text);
   switch (outputKind(a.output)) {
     case OutputKind::Pdf:
-      return writeOutputFile(a.output, textPdf(paginate(bytes)));
+      return writeOutputFile(a.output, textPdf(paginate(bytes), textPageLayout(chosenPaper(a))));
     case OutputKind::Text:
       return writeOutputFile(a.output, text);
     default:

@@ -76,6 +76,10 @@ std::string readBounded(std::istream& in, const std::string& path) {
 
 std::string readScript(const std::string& path) {
   if (path == "-") return readBounded(std::cin, "on standard input");
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    throw ScriptError("the key script " + path + " is a folder");
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) throw ScriptError("cannot read the key script " + path);
   return readBounded(file, path);
@@ -130,6 +134,7 @@ HeadlessHost::HeadlessHost(std::vector<ScriptStep> script, std::filesystem::path
     printer = std::make_unique<FilePrinterDevice>(
         outDir_ / "printer.prn", [this](const std::string& message) { report(message); });
   }
+  pictures_ = dynamic_cast<PicturePrinter*>(printer.get());
   printer_ = std::make_unique<RecordingPrinter>(*this, std::move(printer));
   log_.setDisplay(
       [this](const std::string& message) { event("message", "\"text\": " + jsonString(message)); });
@@ -178,11 +183,7 @@ std::optional<Key> HeadlessHost::pollKey() {
       if (!settled(1)) return std::nullopt;
       snapshot(snap->name);
     } else {
-      const std::string file = "dump-" + std::to_string(++dumps_) + ".png";
-      // The same picture as the window's screen dump saves.
-      if (screen_) writePng(outDir_ / file, monitorImage(renderScreen(*screen_)));
-      event("dump", "\"file\": \"" + file + "\"");
-      report("screen saved as " + (outDir_ / file).string());
+      dump();
     }
     ++next_;
   }
@@ -192,6 +193,22 @@ std::optional<Key> HeadlessHost::pollKey() {
     throw ScriptUsedUp{};
   }
   return std::nullopt;
+}
+
+// The screen as a PNG in the out folder and, where the printer takes pictures, on a page. A page
+// that cannot be printed is reported; the program goes on, as with the other hosts' dumps.
+void HeadlessHost::dump() {
+  const std::string file = "dump-" + std::to_string(++dumps_) + ".png";
+  // The same picture as the window's screen dump saves.
+  if (screen_) writePng(outDir_ / file, monitorImage(renderScreen(*screen_)));
+  event("dump", "\"file\": \"" + file + "\"");
+  report("screen saved as " + (outDir_ / file).string());
+  if (!screen_ || !pictures_) return;
+  try {
+    pictures_->printPicture(renderScreen(*screen_), screen_->mode());
+  } catch (const PlatformFailure& failure) {
+    report(std::string("screen dump failed: ") + failure.what());
+  }
 }
 
 void HeadlessHost::snapshot(const std::string& name) {
@@ -242,7 +259,8 @@ RunEnd runHeadless(const Options& options) {
   MessageLog log;
   std::unique_ptr<PrinterDevice> printer;
   if (!options.printer.empty()) {
-    printer = makePrinterDevice(options.printer, [&log](const std::string& m) { log.report(m); });
+    printer = makePrinterDevice(options.printer, chosenPaper(options),
+                                [&log](const std::string& m) { log.report(m); });
   }
   HeadlessHost host(std::move(script), options.outDir, std::move(printer), &log);
   DiskFileStore files(options.dataDir);
