@@ -51,11 +51,19 @@ SdlHost::SdlHost(std::unique_ptr<PrinterDevice> printer, std::unique_ptr<ScreenD
 SdlHost::~SdlHost() {
   beeper_.reset();
   picture_.reset();
+  // With the display gone, shutting the video down would talk to it on a second connection
+  // whose loss Xlib takes as fatal; the process is ending, so the system takes the rest back.
+  if (displayLost()) return;
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
 
+bool SdlHost::displayLost() const {
+  return watch_ && watch_->displayLost();
+}
+
 void SdlHost::show(const Screen& screen) {
+  if (displayLost()) return;
   if (screen.mode() == ScreenMode::Graphics) {
     picture_->update(screen.graphics().pixels());
   } else {
@@ -66,15 +74,23 @@ void SdlHost::show(const Screen& screen) {
 }
 
 void SdlHost::showMessage(const std::string& text) {
+  if (displayLost()) return;
   const std::string title = text.empty() ? WindowTitle : std::string(WindowTitle) + " - " + text;
   SDL_SetWindowTitle(window_, title.c_str());
 }
 
 void SdlHost::pumpEvents(int timeoutMs) {
   SDL_Event event;
-  if (!SDL_WaitEventTimeout(&event, timeoutMs)) return;
-  handle(event);
-  while (SDL_PollEvent(&event)) handle(event);
+  if (SDL_WaitEventTimeout(&event, timeoutMs)) {
+    handle(event);
+    while (SDL_PollEvent(&event)) handle(event);
+  }
+  if (signals_.arrived()) requestCloseBySignal();
+  if (displayLost() && !lostReported_) {
+    lostReported_ = true;
+    report("lost the connection to the display; the program ends as QUIT PROGRAM does");
+    requestClose();
+  }
 }
 
 void SdlHost::handle(const SDL_Event& event) {
