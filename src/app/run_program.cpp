@@ -2,9 +2,9 @@
 
 #include "app/error_screen.h"
 #include "app/main_menu.h"
+#include "app/program_state.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
-#include "platform/program_state.h"
 
 namespace jk {
 

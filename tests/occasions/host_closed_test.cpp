@@ -69,18 +69,13 @@ TEST(OccasionHostClosed, SavesTheFinishedEditsAndLetsTheCloseThrough) {
     ClosingHost host(c.typed);
     DiskFileStore files(folder);
     Platform platform(host, files);
-    ProgramState state;
-    state.currentMonthAbbrev = "JUN";
-    state.currentMonthName = "JUNE";
-    state.separatorLine = std::string(79, '=');
-    EXPECT_THROW(runOccasionDatabase(platform, state), HostClosed) << c.typed;
+    EXPECT_THROW(runOccasionDatabase(platform, {"JUN", "JUNE"}), HostClosed) << c.typed;
     EXPECT_EQ(test::readFile(folder / "JUN"), c.saved) << c.typed;
   }
   fs::remove_all(folder);
 }
 
-// Leaving the list means no month counts as set up for the month page any more.
-TEST(OccasionHostClosed, EscapeSavesAndLeavesNoMonthSetUp) {
+TEST(OccasionHostClosed, EscapeSavesAndLeavesTheGraphicsMode) {
   const fs::path folder =
       fs::temp_directory_path() / ("jkcal-escape-" + std::to_string(::getpid()));
   fs::remove_all(folder);
@@ -88,11 +83,7 @@ TEST(OccasionHostClosed, EscapeSavesAndLeavesNoMonthSetUp) {
   ClosingHost host("\x1bn");
   DiskFileStore files(folder);
   Platform platform(host, files);
-  ProgramState state;
-  state.currentMonthAbbrev = "JUN";
-  state.currentMonthName = "JUNE";
-  runOccasionDatabase(platform, state);
-  EXPECT_EQ(state.currentMonthName, "");
+  runOccasionDatabase(platform, {"JUN", "JUNE"});
   EXPECT_EQ(platform.screen().mode(), ScreenMode::Graphics);
   EXPECT_EQ(test::readFile(folder / "JUN"), entryLines(""));
   fs::remove_all(folder);
