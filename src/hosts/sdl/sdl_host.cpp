@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "hosts/display_check.h"
 #include "hosts/sdl/sdl_key_map.h"
 
 namespace jk {
@@ -36,6 +37,13 @@ SdlHost::SdlHost(std::unique_ptr<PrinterDevice> printer, std::unique_ptr<ScreenD
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   X11WindowWatch::tolerateMissingWindows();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("SDL");
+  // Without a display SDL may settle for a driver that draws off screen: a window nobody sees.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || !isRealDisplayDriver(driver)) {
+    SDL_Quit();
+    throw std::runtime_error(std::string("cannot open a window: no display (only the '") +
+                             (driver ? driver : "") + "' video driver)");
+  }
   const SDL_Point size = startingSize();
   window_ = SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                              size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
