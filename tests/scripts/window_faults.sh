@@ -41,7 +41,7 @@ start() {
     sleep 0.1
   done
   [ -n "$win" ] || fail "no window"
-  sleep 0.3
+  sleep 0.8  # keys sent before the window is mapped are lost
 }
 keys() { xdotool key --window "$win" "$@"; sleep 0.2; }
 text() { xdotool type --window "$win" "$1"; sleep 0.2; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "hosts/display_check.h"
+#include "hosts/interactive/host_cursor.h"
 #include "hosts/sdl/sdl_key_map.h"
 
 namespace jk {
@@ -72,13 +73,7 @@ bool SdlHost::displayLost() const {
 
 void SdlHost::show(const Screen& screen) {
   if (displayLost()) return;
-  if (screen.mode() == ScreenMode::Graphics) {
-    picture_->update(screen.graphics().pixels());
-  } else {
-    ScreenPixels pixels = renderScreen(screen);
-    if (screen.cursorVisible()) markTextCursor(pixels, screen.cursorRow(), screen.cursorColumn());
-    picture_->update(pixels);
-  }
+  picture_->update(windowPixels(screen));
 }
 
 void SdlHost::showMessage(const std::string& text) {
