@@ -16,6 +16,9 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# Under the sanitizers: what the window's own libraries keep until the process ends is theirs.
+printf 'leak:libdbus-1.so\nleak:libX11.so\nleak:libSDL2\nleak:libxcb\n' >"$work/leaks.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/leaks.supp:print_suppressions=0"
 fail() { echo "FAIL: $*"; [ -f "$work/err" ] && sed 's/^/  stderr: /' "$work/err"; exit 1; }
 
 # An X server on a display number of its own choosing.
@@ -79,7 +82,7 @@ xdotool windowkill "$win"
 ended
 [ "$(first_entry)" = '"Ann/3"' ] || fail "windowkill: JAN starts with $(first_entry)"
 grep -q "lost the connection to the display" "$work/err" || fail "windowkill: no message"
-[ "$(wc -l <"$work/err")" -le 2 ] || fail "windowkill: more than one line about it"
+[ "$(grep -vc "occasion files are kept" "$work/err")" -eq 1 ] || fail "windowkill: not one line"
 
 # A printer that cannot be opened names itself in the title.
 start --printer "file:$work/none/printer.prn"
