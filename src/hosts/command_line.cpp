@@ -9,6 +9,7 @@
 
 #include "hosts/display_check.h"
 #include "hosts/host_kinds.h"
+#include "hosts/shown_text.h"
 
 namespace jk {
 
@@ -102,7 +103,7 @@ void checkCommandLine(const Options& options) {
 
 std::string usageText() {
   std::error_code ec;
-  const std::string here = std::filesystem::current_path(ec).string();
+  const std::string here = shownText(std::filesystem::current_path(ec).string());
   return "Usage: jkcal [options]\n"
          "J&K Calendar: month pages with pictures, yearly calendars and occasion lists.\n"
          "\n" +
