@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "support/headless_run.h"
+#include "support/temp_folder.h"
 #include "year/expected_year_page.h"
 
 namespace jk {
@@ -40,9 +41,8 @@ std::vector<std::string> withoutCommonIndent(std::vector<std::string> lines) {
 }
 
 TEST(YearlyPdf, ThePrintoutIsOnePdfPageHoldingThe66Lines) {
-  const fs::path folder = fs::temp_directory_path() / ("jkcal-yearpdf-" + std::to_string(getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  const test::TempFolder own("pdf");
+  const fs::path folder = own.path();
   test::RunOptions options;
   options.printer = "pdf:" + folder.string();
   const auto run = test::runScript("{Down}{Enter}1987{Enter}p{Snap menu}q", options);
@@ -69,7 +69,6 @@ TEST(YearlyPdf, ThePrintoutIsOnePdfPageHoldingThe66Lines) {
     while (!expected.empty() && expected.back().empty()) expected.pop_back();
     EXPECT_EQ(withoutCommonIndent(linesOf(test::readFile(text))), withoutCommonIndent(expected));
   }
-  fs::remove_all(folder);
 }
 
 }  // namespace

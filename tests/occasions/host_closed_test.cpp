@@ -9,6 +9,7 @@
 #include "platform/disk_file_store.h"
 #include "platform/failure.h"
 #include "support/headless_run.h"
+#include "support/temp_folder.h"
 
 namespace jk {
 namespace {
@@ -51,10 +52,8 @@ std::string entryLines(const std::string& first) {
 
 // Closing the window while the list is open keeps every finished edit and no half-done one.
 TEST(OccasionHostClosed, SavesTheFinishedEditsAndLetsTheCloseThrough) {
-  const fs::path folder =
-      fs::temp_directory_path() / ("jkcal-closed-" + std::to_string(::getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  const test::TempFolder own("data");
+  const fs::path folder = own.path();
   const struct {
     const char* typed;
     std::string saved;
@@ -72,21 +71,17 @@ TEST(OccasionHostClosed, SavesTheFinishedEditsAndLetsTheCloseThrough) {
     EXPECT_THROW(runOccasionDatabase(platform, {"JUN", "JUNE"}), HostClosed) << c.typed;
     EXPECT_EQ(test::readFile(folder / "JUN"), c.saved) << c.typed;
   }
-  fs::remove_all(folder);
 }
 
 TEST(OccasionHostClosed, EscapeSavesAndLeavesTheGraphicsMode) {
-  const fs::path folder =
-      fs::temp_directory_path() / ("jkcal-escape-" + std::to_string(::getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  const test::TempFolder own("data");
+  const fs::path folder = own.path();
   ClosingHost host("\x1bn");
   DiskFileStore files(folder);
   Platform platform(host, files);
   runOccasionDatabase(platform, {"JUN", "JUNE"});
   EXPECT_EQ(platform.screen().mode(), ScreenMode::Graphics);
   EXPECT_EQ(test::readFile(folder / "JUN"), entryLines(""));
-  fs::remove_all(folder);
 }
 
 }  // namespace
