@@ -28,11 +28,15 @@ GreyImage monitorImage(const ScreenPixels& pixels) {
   return image;
 }
 
-void ScreenDumper::dump(const Screen& screen) {
+void ScreenDumper::dump(const Screen& screen, bool mayPrint) {
   const ScreenPixels pixels = renderScreen(screen);
   try {
     const auto path =
         writeNewFile(folder_, "jkcal-screen", ".png", encodePng(monitorImage(pixels)));
+    if (printer_ && !mayPrint) {
+      log_.report("screen saved as " + path.string() + "; not printed, the printer is busy");
+      return;
+    }
     log_.report("screen saved as " + path.string());
     if (printer_) printer_->printPicture(pixels);
   } catch (const PlatformFailure& failure) {
