@@ -14,6 +14,7 @@
 
 #include "hosts/command_line.h"
 #include "hosts/display_check.h"
+#include "support/temp_folder.h"
 
 namespace jk {
 namespace {
@@ -48,12 +49,6 @@ class Environment {
   std::map<std::string, std::optional<std::string>> saved_;
 };
 
-fs::path scratch() {
-  const fs::path folder = fs::temp_directory_path() / ("jkcal-start-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  return folder;
-}
-
 // The reason checkCommandLine gives, or "" when it lets the run start.
 std::string refusal(const Options& options) {
   try {
@@ -66,7 +61,8 @@ std::string refusal(const Options& options) {
 
 // Every host checks the data folder at the start, the same way.
 TEST(StartChecks, TheDataFolderMustBeAFolderOnEveryHost) {
-  const fs::path folder = scratch();
+  const test::TempFolder scratch;
+  const fs::path& folder = scratch.path();
   std::ofstream(folder / "file") << "x";
   for (const char* host : {"headless", "terminal", ""}) {
     SCOPED_TRACE(host);
@@ -81,12 +77,12 @@ TEST(StartChecks, TheDataFolderMustBeAFolderOnEveryHost) {
     options.dataDir = folder.string();
     EXPECT_EQ(refusal(options), "");
   }
-  fs::remove_all(folder);
 }
 
 TEST(StartChecks, TheDataFolderMustBeWritable) {
   if (::geteuid() == 0) GTEST_SKIP() << "every folder is writable for root";
-  const fs::path folder = scratch() / "read-only";
+  const test::TempFolder scratch;
+  const fs::path folder = scratch / "read-only";
   fs::create_directories(folder);
   fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
   Options options;
@@ -97,7 +93,6 @@ TEST(StartChecks, TheDataFolderMustBeWritable) {
   EXPECT_EQ(refusal(options),
             "data folder '" + folder.string() + "' cannot be written: Permission denied");
   fs::permissions(folder, fs::perms::owner_all);
-  fs::remove_all(folder.parent_path());
 }
 
 // A local socket that accepts connections, standing in for a display server.
@@ -133,12 +128,14 @@ TEST(StartChecks, AWindowNeedsADisplayThatAnswers) {
   EXPECT_EQ(whyNoWindow(), "the display ':65000' cannot be reached");
   EXPECT_TRUE(displayNamed());
 
+  const test::TempFolder scratch;
   Options options;
   options.host = "sdl";
-  options.dataDir = options.dumpDir = scratch().string();
+  options.dataDir = options.dumpDir = scratch.string();
   EXPECT_EQ(refusal(options), "cannot open a window: the display ':65000' cannot be reached");
 
-  const fs::path socket = scratch() / "wayland-test";
+  // A socket's path is short (108 bytes): this one stands in /tmp and goes with the server.
+  const fs::path socket = "/tmp/jkcal-wayland-" + std::to_string(::getpid());
   const ListeningSocket server(socket);
   env.set("WAYLAND_DISPLAY", socket.c_str());
   EXPECT_EQ(whyNoWindow(), std::nullopt);
