@@ -161,8 +161,3 @@ TEST_F(PdfFolder, NewFilesTakeTheNextFreeNumber) {
 
 }  // namespace
 }  // namespace jk
-
-// fontconfig keeps its font cache for the life of the process; the leak checker is told so.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig\n";
-}
