@@ -9,17 +9,18 @@
 #include "support/headless_run.h"
 #include "support/png_pixels.h"
 #include "support/run_command.h"
+#include "support/temp_folder.h"
 
 namespace jk {
 namespace {
 
 namespace fs = std::filesystem;
-using test::commandFolder;
 using test::pixelDifference;
 using test::readFile;
 using test::repeat;
 using test::runJkcal;
 using test::runScript;
+using test::TempFolder;
 
 std::string withLineFeeds(const std::string& bytes) {
   std::string text;
@@ -39,8 +40,8 @@ std::vector<std::string> filesIn(const fs::path& folder) {
 }
 
 // A month file holding these entries first and empty ones after them.
-fs::path occasionFolder(const std::string& month, const std::vector<std::string>& entries) {
-  const fs::path folder = commandFolder("data");
+TempFolder occasionFolder(const std::string& month, const std::vector<std::string>& entries) {
+  TempFolder folder("data");
   std::ofstream file(folder / month, std::ios::binary);
   for (int i = 0; i < 80; ++i) {
     const std::size_t n = static_cast<std::size_t>(i);
@@ -82,7 +83,7 @@ TEST(YearCommand, EqualsTheInteractivePrintoutForEveryYear) {
 }
 
 TEST(YearCommand, WritesTextPdfAndPrinterDestinations) {
-  const fs::path folder = commandFolder("out");
+  const TempFolder folder("out");
   const std::string crlf = runJkcal({"year", "1987", "--crlf"}).out;
   ASSERT_EQ(runJkcal({"year", "1987", "-o", (folder / "y.txt").string()}).status, 0);
   EXPECT_EQ(readFile(folder / "y.txt"), withLineFeeds(crlf));
@@ -103,7 +104,7 @@ std::string dumpedPage(int month, int firstWeekday, const std::string& typing) {
 }
 
 std::string commandPage(const std::vector<std::string>& args) {
-  const fs::path folder = commandFolder("page");
+  const TempFolder folder("page");
   std::vector<std::string> all = args;
   all.insert(all.end(), {"-o", (folder / "p.png").string()});
   const auto run = runJkcal(all);
@@ -127,7 +128,7 @@ TEST(MonthCommand, EqualsTheScreenDumpOfTheSamePage) {
 }
 
 TEST(MonthCommand, OccasionNamesStandWhereAUserTypesThemIntoTheBoxes) {
-  const fs::path data = occasionFolder("MAR", {"KIM/1", "Not a date", "JOSE/25", "LATE/32"});
+  const TempFolder data = occasionFolder("MAR", {"KIM/1", "Not a date", "JOSE/25", "LATE/32"});
   // From row 7, column 3: Home, KIM under the 1st; down to row 19 and right to column 35, the
   // box of Wednesday the 25th.
   const std::string march =
@@ -137,7 +138,7 @@ TEST(MonthCommand, OccasionNamesStandWhereAUserTypesThemIntoTheBoxes) {
                             dumpedPage(3, 1, march)),
             "");
 
-  const fs::path may = occasionFolder("MAY", {"JOSE/25", "KIM/1", "A NAME TOO LONG/31"});
+  const TempFolder may = occasionFolder("MAY", {"JOSE/25", "KIM/1", "A NAME TOO LONG/31"});
   // The 1st is a Friday (row 7, column 58), the 25th a Monday of the fifth row (row 23,
   // column 13), the 31st under the split line (row 24, from column 5).
   const std::string typed = repeat("{Right}", 46) + "{Left}KIM" + repeat("{Down}", 16) + "{Home}" +
@@ -150,11 +151,11 @@ TEST(MonthCommand, OccasionNamesStandWhereAUserTypesThemIntoTheBoxes) {
 }
 
 TEST(SheetCommand, EqualsTheInteractiveSheet) {
-  const fs::path data = occasionFolder("JAN", {"Ann/1", "", std::string(45, 'L')});
-  const fs::path copy = commandFolder("copy");
+  const TempFolder data = occasionFolder("JAN", {"Ann/1", "", std::string(45, 'L')});
+  const TempFolder copy("copy");
   fs::copy_file(data / "JAN", copy / "JAN");
   test::RunOptions options;
-  options.dataDir = copy;
+  options.dataDir = copy.path();
   const std::string sheet = runScript("{Right}{Down}{Enter}{Enter}{Esc}Y", options).printerBytes();
   const auto run = runJkcal({"sheet", "jan", "--data-dir", data.string()});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -175,7 +176,7 @@ TEST(DesignsCommand, ListsThePictures) {
 }
 
 TEST(Commands, RefuseBadInputWithOneLineAndLeaveNoFileBehind) {
-  const fs::path folder = commandFolder("refused");
+  const TempFolder folder("refused");
   const std::string png = (folder / "p.png").string();
   struct Case {
     std::vector<std::string> args;
@@ -210,19 +211,19 @@ TEST(Commands, RefuseBadInputWithOneLineAndLeaveNoFileBehind) {
     EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "") << c.named;
   }
-  EXPECT_EQ(filesIn(folder), std::vector<std::string>{});
+  EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{});
   const auto range = runJkcal({"year", "1809"});
   EXPECT_NE(range.err.find("1810 to 2380"), std::string::npos) << range.err;
 }
 
 TEST(Commands, AWriteThatFailsAtTheEndLeavesNoPartFileBehind) {
-  const fs::path folder = commandFolder("blocked");
+  const TempFolder folder("blocked");
   // The name is taken by a folder that is not empty, so the finished file cannot take it.
   fs::create_directories(folder / "y.txt" / "inside");
   const auto run = runJkcal({"year", "1987", "-o", (folder / "y.txt").string()});
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("y.txt"), std::string::npos) << run.err;
-  EXPECT_EQ(filesIn(folder), std::vector<std::string>{"y.txt"});
+  EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{"y.txt"});
   EXPECT_TRUE(fs::is_directory(folder / "y.txt" / "inside"));
 }
 

@@ -16,6 +16,7 @@
 #include "platform/host.h"
 #include "platform/printer.h"
 #include "support/pdf_reader.h"
+#include "support/temp_folder.h"
 
 namespace jk {
 namespace {
@@ -37,12 +38,8 @@ int pageCount(const std::string& pdf) {
 
 class PdfFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("jkcal-pdf-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
+  test::TempFolder folder_{"pdf"};
+  const fs::path dir_ = folder_.path();
 };
 
 // The printer as the yearly calendar drives it: 66 lines of up to 72 characters, nothing more.
@@ -81,6 +78,8 @@ TEST_F(PdfFolder, SixtySixLinesMakeOnePageAndFilesAreNeverOverwritten) {
   const std::string pdf = slurp(made);
   EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
   EXPECT_EQ(pageCount(pdf), 1);
+  // Opaque pages: no transparency group, which makes spoolers flatten the text into outlines.
+  EXPECT_EQ(pdf.find("/Transparency"), std::string::npos);
 
   // Read back line by line, the words stand in the order they were printed.
   if (!test::popplerAvailable()) return;
@@ -162,8 +161,3 @@ TEST_F(PdfFolder, NewFilesTakeTheNextFreeNumber) {
 
 }  // namespace
 }  // namespace jk
-
-// fontconfig keeps its font cache for the life of the process; the leak checker is told so.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig\n";
-}

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "hosts/command_line.h"
-#include "support/run_command.h"
+#include "support/temp_folder.h"
 
 namespace jk {
 namespace {
@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 class UserFoldersTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    home = test::commandFolder("home");
+    home = homeFolder.path();
     fs::create_directories(home / ".config");
     fs::create_directories(home / "Bilder");
     std::ofstream(home / ".config" / "user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
@@ -45,6 +45,7 @@ class UserFoldersTest : public ::testing::Test {
     }
   }
 
+  test::TempFolder homeFolder{"home"};
   fs::path home;
   std::vector<std::pair<std::string, std::string>> saved;
 };

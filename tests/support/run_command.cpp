@@ -6,12 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <cstdlib>
 #include <stdexcept>
 
 #include "support/headless_run.h"
+#include "support/temp_folder.h"
 
 namespace jk::test {
 
@@ -25,26 +24,15 @@ int openFile(const std::filesystem::path& path, int flags) {
 
 }  // namespace
 
-std::filesystem::path commandFolder(const std::string& what) {
-  static std::atomic<int> counter{0};
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::string test = info ? std::string(info->test_suite_name()) + "." + info->name() : "run";
-  auto path = std::filesystem::temp_directory_path() / ("jkcal-" + std::to_string(::getpid())) /
-              (test + "-command-" + what + "-" + std::to_string(counter++));
-  std::filesystem::remove_all(path);
-  std::filesystem::create_directories(path);
-  return path;
-}
-
 namespace {
 
 struct Started {
   pid_t pid = -1;
-  std::filesystem::path folder;
+  TempFolder folder{"streams"};
 };
 
 Started start(const std::vector<std::string>& args, const std::filesystem::path& cwd) {
-  Started started{-1, commandFolder("streams")};
+  Started started;
   const int in = openFile("/dev/null", O_RDONLY);
   const int out = openFile(started.folder / "out", O_WRONLY | O_CREAT | O_TRUNC);
   const int err = openFile(started.folder / "err", O_WRONLY | O_CREAT | O_TRUNC);
@@ -59,8 +47,6 @@ Started start(const std::vector<std::string>& args, const std::filesystem::path&
     ::dup2(out, 1);
     ::dup2(err, 2);
     if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(127);
-    // In the sanitizer build: the libraries' own caches are not the program's leaks.
-    ::setenv("LSAN_OPTIONS", "suppressions=" JKCAL_TESTS_DIR "/support/library_leaks.supp", 0);
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
@@ -79,7 +65,6 @@ CommandRun finish(const Started& started) {
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   run.out = readFile(started.folder / "out");
   run.err = readFile(started.folder / "err");
-  std::filesystem::remove_all(started.folder);
   return run;
 }
 

@@ -20,7 +20,4 @@ CommandRun runJkcal(const std::vector<std::string>& args, const std::filesystem:
 // in the same order.
 std::vector<CommandRun> runJkcalEach(const std::vector<std::vector<std::string>>& argLists);
 
-// A new empty folder for one test, removed with the test's other folders.
-std::filesystem::path commandFolder(const std::string& what);
-
 }  // namespace jk::test
