@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
           libsdl2-dev libx11-dev libncurses-dev libcairo2-dev fonts-dejavu-core
-          tmux clang libclang-rt-dev)
+          tmux poppler-utils cups printer-driver-cups-pdf clang libclang-rt-dev clang-format)
 
 missing=()
 for p in "${packages[@]}"; do

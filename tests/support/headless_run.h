@@ -3,12 +3,15 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "hosts/printing/paper_size.h"
 #include "platform/host.h"
 #include "platform/screen.h"
 #include "platform/system_calls.h"
+#include "support/temp_folder.h"
 
 namespace jk::test {
 
@@ -19,6 +22,7 @@ struct RunOptions {
   std::function<std::unique_ptr<PrinterDevice>()> printerDevice;
   // The system calls the data folder's files are read and saved with, when not the system's.
   SystemCalls* calls = nullptr;
+  PaperSize paper = PaperSize::Letter;  // for a pdf: or lp printer
 };
 
 // The outcome of one headless run of the real program on a key script.
@@ -27,6 +31,9 @@ struct HeadlessRun {
   std::filesystem::path outDir;
   std::filesystem::path dataDir;
   std::map<std::string, Screen> screens;  // every snapshot by name, "final" included
+  // The folders the run made for itself, removed with it.
+  std::optional<TempFolder> ownOut;
+  std::optional<TempFolder> ownData;
 
   const Screen& screen(const std::string& name) const;
   // Row r (1-based) of a snapshot's text as the .txt file shows it (UTF-8, 80 characters).

@@ -1,26 +1,34 @@
 #include "hosts/printing/spooler_printer.h"
 
+#include "hosts/printing/line_paginator.h"
 #include "hosts/printing/lp_command.h"
 #include "hosts/printing/pdf_document.h"
+#include "hosts/printing/pdf_printer.h"
 
 namespace jk {
 
-SpoolerPrinterDevice::SpoolerPrinterDevice(std::string queue, PrintReport report,
+SpoolerPrinterDevice::SpoolerPrinterDevice(std::string queue, PaperSize paper, PrintReport report,
                                            std::chrono::milliseconds patience)
     : queue_(std::move(queue)),
+      paper_(paper),
       arguments_(lpArguments(queue_)),
       report_(std::move(report)),
-      patience_(patience) {}
+      patience_(patience) {
+  // The paper the pages were laid out for: a queue whose own default differs would otherwise
+  // scale each page to fill its paper and crop the margins away.
+  arguments_.insert(arguments_.end(), {"-o", paper == PaperSize::A4 ? "media=A4" : "media=Letter"});
+}
 
 void SpoolerPrinterDevice::endJob() {
   if (job_.empty()) return;
   const std::string job = std::move(job_);
   job_.clear();  // a refused job is not sent again with the next one
-  submit(job, std::to_string(job.size()) + " bytes");
+  const auto pages = paginate(job);
+  submit(textPdf(pages, textPageLayout(paper_)), pageCount(pages.size()));
 }
 
-void SpoolerPrinterDevice::printPicture(const ScreenPixels& pixels) {
-  submit(screenPdf(pixels), "the screen");
+void SpoolerPrinterDevice::printPicture(const ScreenPixels& pixels, ScreenMode mode) {
+  submit(screenPdf(pixels, picturePageLayout(paper_, mode)), "the screen");
 }
 
 void SpoolerPrinterDevice::submit(const std::string& document, const std::string& what) {
