@@ -12,9 +12,9 @@ namespace jk {
 
 namespace {
 
-constexpr double CharacterWidth = 72.0 / 10;
-constexpr double LineHeight = 72.0 / 6;
-constexpr double LeftMargin = 18;
+constexpr double CharacterWidth = PrintCharacterWidth;
+constexpr double LineHeight = PrintLineHeight;
+constexpr double LeftMargin = PrintLeftMargin;
 constexpr double Baseline = 9.5;  // from the top of a line's 12 points
 constexpr double PictureMargin = 36;
 

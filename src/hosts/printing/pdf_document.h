@@ -10,6 +10,12 @@ namespace jk {
 // US Letter in points.
 inline constexpr double PaperWidth = 612;
 inline constexpr double PaperHeight = 792;
+// Where a line printer's type stands on the sheet, in points: 10 characters an inch, 6 lines an
+// inch, from the top of the sheet, a quarter inch in from the left.
+inline constexpr double PrintCharacterWidth = 72.0 / 10;
+inline constexpr double PrintLineHeight = 72.0 / 6;
+inline constexpr double PrintLeftMargin = 18;
+inline constexpr double PrintTopMargin = 0;
 
 // The pages as a line printer prints them: 10 characters an inch, 6 lines an inch, from the top
 // of the sheet, a quarter inch in from the left. Returns the PDF's bytes.

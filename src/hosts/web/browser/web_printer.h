@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "platform/host.h"
+
+namespace jk {
+
+// The printer of the web page: each job, when it ends, becomes sheets the browser prints, laid
+// out as a line printer prints them. It never fails: what the user does in the print dialog
+// (print, save as PDF, cancel) is the user's choice, not a printer failure.
+class WebPrinterDevice : public PrinterDevice {
+ public:
+  void write(std::string_view bytes) override { job_ += bytes; }
+  void endJob() override;
+
+ private:
+  std::string job_;
+};
+
+}  // namespace jk
