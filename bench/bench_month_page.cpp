@@ -12,7 +12,7 @@ constexpr int HeartSlot = 14;
 void BM_MonthPageOverHeart(benchmark::State& run) {
   jk::Screen screen;
   screen.setMode(jk::ScreenMode::Graphics);
-  jk::ProgramState state;
+  jk::MonthSetUp state;
   state.calendarYear = 1987;
   state.currentMonthNumber = static_cast<std::int16_t>(run.range(0));
   state.daysInMonth = 31;
@@ -20,7 +20,7 @@ void BM_MonthPageOverHeart(benchmark::State& run) {
   for (auto _ : run) {
     screen.clear();
     jk::drawDesign(screen, HeartSlot);
-    jk::drawMonthPageLayout(screen, state);
+    jk::drawMonthPage(screen, state);
     benchmark::DoNotOptimize(screen.graphics().pixels().data());
   }
 }

@@ -9,7 +9,6 @@
 #include "month/month_page.h"
 #include "platform/font.h"
 #include "platform/png_writer.h"
-#include "platform/program_state.h"
 #include "platform/screen.h"
 
 namespace {
@@ -52,7 +51,7 @@ jk::GreyImage pageSheet() {
   constexpr int PageW = 640 + 8, PageH = 400 + LabelH + 8, PagesAcross = 4;
   jk::GreyImage sheet{PagesAcross * PageW, Down * PageH, {}};
   sheet.pixels.assign(static_cast<std::size_t>(sheet.width) * sheet.height, 40);
-  jk::ProgramState march;
+  jk::MonthSetUp march;
   march.calendarYear = 1987;
   march.currentMonthNumber = 3;
   march.daysInMonth = 31;
@@ -61,7 +60,7 @@ jk::GreyImage pageSheet() {
     jk::Screen screen;
     screen.setMode(jk::ScreenMode::Graphics);
     jk::drawDesign(screen, 6 + i);
-    jk::drawMonthPageLayout(screen, march);
+    jk::drawMonthPage(screen, march);
     const int ox = (i % PagesAcross) * PageW + 4, oy = (i / PagesAcross) * PageH + 4;
     for (int y = 0; y < 200; ++y) {
       for (int x = 0; x < 640; ++x) {

@@ -13,7 +13,6 @@ void showErrorScreen(Platform& platform) {
   screen.locate(12, 30);
   screen.showCursor(false);
   inputText(platform, "ERROR...Enter for DOS ");
-  platform.closeAllFiles();
   screen.clear();
   screen.setMode(ScreenMode::Graphics);
   screen.clear();

@@ -7,6 +7,9 @@ namespace jk {
 
 namespace {
 
+// The version on the first page: the letter O, not a zero.
+constexpr std::string_view VersionText = "2.O";
+
 // Page 1 from row 1; the first line is followed by the version, row 25 holds the key line.
 constexpr std::array<std::string_view, 23> FirstPage = {
     "J&K Calendar version ",
@@ -65,14 +68,14 @@ void writePage(Screen& screen, const std::array<std::string_view, N>& page) {
 
 }  // namespace
 
-void showHelpScreens(Platform& platform, const ProgramState& state) {
+void showHelpScreens(Platform& platform) {
   Screen& screen = platform.screen();
   screen.clear();
   screen.setMode(ScreenMode::Text);
   screen.clear();
   writePage(screen, FirstPage);
   screen.locate(1, static_cast<int>(FirstPage[0].size()) + 1);
-  screen.writeText(state.versionText);
+  screen.writeText(VersionText);
   screen.showCursor(false);
   screen.locate(25, 1);
   screen.writeText(KeyLine);

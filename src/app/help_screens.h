@@ -1,11 +1,10 @@
 #pragma once
 #include "platform/platform.h"
-#include "platform/program_state.h"
 
 namespace jk {
 
 // The two pages of instructions in the text mode, each left with any key; returns with the
 // display back in the graphics mode and cleared.
-void showHelpScreens(Platform& platform, const ProgramState& state);
+void showHelpScreens(Platform& platform);
 
 }  // namespace jk

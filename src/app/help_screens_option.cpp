@@ -3,8 +3,8 @@
 
 namespace jk {
 
-void runHelpScreensOption(Platform& platform, ProgramState& state) {
-  showHelpScreens(platform, state);
+void runHelpScreensOption(Platform& platform, ProgramState&) {
+  showHelpScreens(platform);
 }
 
 }  // namespace jk

@@ -113,12 +113,10 @@ void runMainMenu(Platform& platform, ProgramState& state) {
 }
 
 void startUp(Platform& platform, ProgramState& state) {
-  state.separatorLine = std::string(79, '=');
   Screen& screen = platform.screen();
   screen.clear();
   screen.setMode(ScreenMode::Graphics);
   screen.clear();
-  state.versionText = "2.O";
   runMainMenu(platform, state);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
+#include "app/program_state.h"
 #include "platform/platform.h"
-#include "platform/program_state.h"
 
 namespace jk {
 

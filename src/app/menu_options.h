@@ -1,6 +1,6 @@
 #pragma once
+#include "app/program_state.h"
 #include "platform/platform.h"
-#include "platform/program_state.h"
 
 namespace jk {
 
@@ -11,5 +11,9 @@ void runSelectGraphicsOption(Platform& platform, ProgramState& state);
 void runHelpScreensOption(Platform& platform, ProgramState& state);
 void runYearlyCalendarOption(Platform& platform, ProgramState& state);
 void runEditDatabaseOption(Platform& platform, ProgramState& state);
+
+// The month page over the picture just drawn, for the month set up, and the page editor; returns
+// when the user has left the page.
+void runMonthPage(Platform& platform, const ProgramState& state);
 
 }  // namespace jk

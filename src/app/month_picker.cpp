@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "occasions/occasion_database.h"
 #include "platform/draw_commands.h"
 #include "platform/line_input.h"
 #include "platform/pointer_box.h"
@@ -13,25 +12,19 @@ namespace jk {
 
 namespace {
 
-struct MonthRow {
-  std::string_view abbrev;
-  std::string_view name;
-  std::int16_t days;  // 0: February, whose length the set-up asks for
-};
-
-constexpr std::array<MonthRow, 12> MonthRows = {{
-    {"JAN", "JANUARY", 31},
-    {"FEB", "FEBRUARY", 0},
-    {"MAR", "MARCH", 31},
-    {"APR", "APRIL", 30},
-    {"MAY", "MAY", 31},
-    {"JUN", "JUNE", 30},
-    {"JUL", "JULY", 31},
-    {"AUG", "AUGUST", 31},
-    {"SEP", "SEPTEMBER", 30},
-    {"OCT", "OCTOBER", 31},
-    {"NOV", "NOVEMBER", 30},
-    {"DEC", "DECEMBER", 31},
+constexpr std::array<MonthChoice, 12> MonthTable = {{
+    {"JAN", "JANUARY", 1, 31},
+    {"FEB", "FEBRUARY", 2, 0},
+    {"MAR", "MARCH", 3, 31},
+    {"APR", "APRIL", 4, 30},
+    {"MAY", "MAY", 5, 31},
+    {"JUN", "JUNE", 6, 30},
+    {"JUL", "JULY", 7, 31},
+    {"AUG", "AUGUST", 8, 31},
+    {"SEP", "SEPTEMBER", 9, 30},
+    {"OCT", "OCTOBER", 10, 31},
+    {"NOV", "NOVEMBER", 11, 30},
+    {"DEC", "DECEMBER", 12, 31},
 }};
 constexpr int FirstRow = 10;
 constexpr int LastRow = 21;
@@ -62,7 +55,7 @@ void clearPickerColumn(Screen& screen) {
   blankRows(screen, 8, 23, 15);
 }
 
-void pickMonth(Platform& platform, ProgramState& state, PickerMode mode) {
+const MonthChoice& pickMonth(Platform& platform) {
   Screen& screen = platform.screen();
   drawCommands(screen.graphics(),
                "BM3,67 M102,67 M102,171 R1 M103,67 M103,171 M4,171 M4,67 L1 M3,171;");
@@ -70,7 +63,7 @@ void pickMonth(Platform& platform, ProgramState& state, PickerMode mode) {
   screen.writeText("MONTH");
   for (int i = 0; i < 12; ++i) {
     screen.locate(FirstRow + i, 4);
-    screen.writeText(MonthRows[static_cast<std::size_t>(i)].name);
+    screen.writeText(MonthTable[static_cast<std::size_t>(i)].name);
   }
   PointerBox box;
   box.start = {FirstRow, 3};
@@ -78,17 +71,14 @@ void pickMonth(Platform& platform, ProgramState& state, PickerMode mode) {
     return moveInColumn(key, cell, FirstRow, LastRow);
   };
   const PointerCell chosen = runPointerBox(platform, box);
+  return MonthTable[static_cast<std::size_t>(chosen.row - FirstRow)];
+}
 
-  const MonthRow& month = MonthRows[static_cast<std::size_t>(chosen.row - FirstRow)];
+void setCurrentMonth(ProgramState& state, const MonthChoice& month) {
   state.currentMonthAbbrev = month.abbrev;
   state.currentMonthName = month.name;
-  state.currentMonthNumber = static_cast<std::int16_t>(chosen.row - FirstRow + 1);
-  if (month.days != 0) state.daysInMonth = month.days;
-
-  if (mode == PickerMode::OccasionDatabase) {
-    screen.clear();
-    runOccasionDatabase(platform, state);
-  }
+  state.month.currentMonthNumber = month.number;
+  if (month.days != 0) state.month.daysInMonth = month.days;
 }
 
 void showFebruaryHint(Platform& platform, ProgramState& state) {

@@ -1,14 +1,24 @@
 #pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "app/program_state.h"
 #include "platform/platform.h"
-#include "platform/program_state.h"
 
 namespace jk {
 
-enum class PickerMode { MonthlyCalendar, OccasionDatabase };
+// One row of the month list.
+struct MonthChoice {
+  std::string_view abbrev;
+  std::string_view name;
+  std::int16_t number;
+  std::int16_t days;  // 0: February, whose length the set-up asks for
+};
 
-// Shows the month list, waits for a choice with Enter and sets the current month. In the
-// occasion-database mode it then clears the screen and runs the occasion database for it.
-void pickMonth(Platform& platform, ProgramState& state, PickerMode mode);
+// Shows the month list and waits for a choice with Enter; the list stays on the screen.
+const MonthChoice& pickMonth(Platform& platform);
+// Makes the month chosen the current month (February's length is left as it was).
+void setCurrentMonth(ProgramState& state, const MonthChoice& month);
 
 // Blanks rows 9..25, columns 1..79.
 void clearMenuLowerArea(Screen& screen);

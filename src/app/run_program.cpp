@@ -2,26 +2,44 @@
 
 #include "app/error_screen.h"
 #include "app/main_menu.h"
+#include "app/program_state.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
-#include "platform/program_state.h"
 
 namespace jk {
 
-EndReason runProgram(Host& host, FileStore files) {
-  Platform platform(host, std::move(files));
+int exitStatus(RunEnd end) {
+  switch (end) {
+    case RunEnd::ErrorScreen:
+      return 1;
+    case RunEnd::Quit:
+    case RunEnd::ScriptUsedUp:
+    case RunEnd::HostClosed:
+    case RunEnd::Signal:
+      return 0;
+  }
+  return 1;
+}
+
+RunEnd runProgram(Host& host, FileStore& files) {
+  Platform platform(host, files);
   ProgramState state;
   try {
     startUp(platform, state);
   } catch (const ProgramEnd&) {
     host.ending(platform.screen());
-    return EndReason::Quit;
-  } catch (const PlatformFailure&) {
+    return RunEnd::Quit;
+  } catch (const PlatformFailure& failure) {
+    host.report(failure.what());
     showErrorScreen(platform);
     host.ending(platform.screen());
-    return EndReason::ErrorScreen;
+    return RunEnd::ErrorScreen;
+  } catch (const HostClosed& closed) {
+    return closed.bySignal ? RunEnd::Signal : RunEnd::HostClosed;
+  } catch (const ScriptUsedUp&) {
+    return RunEnd::ScriptUsedUp;
   }
-  return EndReason::Quit;
+  return RunEnd::Quit;
 }
 
 }  // namespace jk

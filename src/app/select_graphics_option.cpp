@@ -1,6 +1,5 @@
 #include "app/menu_options.h"
 #include "designs/select_design.h"
-#include "month/month_page.h"
 
 namespace jk {
 
@@ -12,7 +11,7 @@ void runSelectGraphicsOption(Platform& platform, ProgramState& state) {
     return;
   }
   selectDesign(platform);
-  drawMonthPage(platform, state);
+  runMonthPage(platform, state);
 }
 
 }  // namespace jk

@@ -1,36 +1,20 @@
 #include "hosts/app.h"
 
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
+#include <stdexcept>
 
 #include "hosts/command_line.h"
-#include "hosts/headless/headless_host.h"
-#include "hosts/interactive_hosts.h"
-#include "hosts/printer_destination.h"
+#include "hosts/host_kinds.h"
 
 namespace jk {
 
 namespace {
 
-std::string readScript(const std::string& path) {
-  if (path == "-") {
-    return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-  }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw ScriptError("cannot read the key script " + path);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-int runHeadless(const Options& options) {
-  auto script = parseKeyScript(readScript(options.keys));
-  std::unique_ptr<PrinterDevice> printer;
-  if (!options.printer.empty()) printer = makePrinterDevice(options.printer);
-  HeadlessHost host(std::move(script), options.outDir, std::move(printer));
-  return runHeadlessSession(host, options.dataDir);
+// A bad option or script, a folder or printer that cannot be used, a host that cannot start:
+// one line on standard error.
+int refuse(const std::exception& e) {
+  std::cerr << "jkcal: " << e.what() << "\n";
+  return BadCommandLineStatus;
 }
 
 }  // namespace
@@ -46,20 +30,12 @@ int runJkcal(const std::vector<std::string>& args) {
       std::cout << "jkcal 2.0\n";
       return 0;
     }
-    if (options.host == "headless") return runHeadless(options);
-    return runInteractive(options);
-  } catch (const UsageError& e) {
-    std::cerr << "jkcal: " << e.what() << "\n";
-    return 2;
-  } catch (const ScriptError& e) {
-    std::cerr << "jkcal: " << e.what() << "\n";
-    return 2;
-  } catch (const std::invalid_argument& e) {
-    std::cerr << "jkcal: " << e.what() << "\n";
-    return 2;
+    checkCommandLine(options);
+    return exitStatus(runOnChosenHost(options));
   } catch (const std::runtime_error& e) {
-    std::cerr << "jkcal: " << e.what() << "\n";
-    return 2;
+    return refuse(e);
+  } catch (const std::invalid_argument& e) {
+    return refuse(e);
   }
 }
 

@@ -2,7 +2,40 @@
 
 #include <filesystem>
 
+#include "hosts/host_kinds.h"
+
 namespace jk {
+
+namespace {
+
+// The host kinds' names as a list: "sdl, terminal or headless", "sdl|terminal|headless".
+std::string hostNames(const std::string& between, const std::string& beforeLast) {
+  std::string names;
+  const auto kinds = hostKinds();
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    if (i > 0) names += i + 1 == kinds.size() ? beforeLast : between;
+    names += kinds[i].name;
+  }
+  return names;
+}
+
+void requireFolder(const std::string& path, const std::string& what) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(path, ec)) {
+    throw UsageError(what + " '" + path + "' is not a folder");
+  }
+}
+
+// An option and what it does, in the columns --help uses.
+std::string helpLine(const std::string& option, const std::string& what) {
+  constexpr std::size_t Column = 32;
+  std::string line = "  " + option;
+  line += line.size() + 2 <= Column ? std::string(Column - line.size(), ' ')
+                                    : "\n" + std::string(Column, ' ');
+  return line + what + "\n";
+}
+
+}  // namespace
 
 Options parseCommandLine(const std::vector<std::string>& args) {
   Options options;
@@ -20,8 +53,9 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       options.host = "headless";
     } else if (arg == "--host") {
       options.host = value("--host");
-      if (options.host != "sdl" && options.host != "terminal" && options.host != "headless") {
-        throw UsageError("--host takes sdl, terminal or headless, not '" + options.host + "'");
+      if (!findHostKind(options.host)) {
+        throw UsageError("--host takes " + hostNames(", ", " or ") + ", not '" + options.host +
+                         "'");
       }
     } else if (arg == "--keys") {
       options.keys = value("--keys");
@@ -37,10 +71,18 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       throw UsageError("unknown option '" + arg + "' (see --help)");
     }
   }
-  if (options.host == "headless" && (options.keys.empty() || options.outDir.empty())) {
-    throw UsageError("--headless needs --keys SCRIPT and --out DIR");
-  }
   return options;
+}
+
+void checkCommandLine(const Options& options) {
+  if (options.host == "headless") {
+    if (options.keys.empty() || options.outDir.empty()) {
+      throw UsageError("--headless needs --keys SCRIPT and --out DIR");
+    }
+    return;  // the scripted run takes its folders as given
+  }
+  requireFolder(options.dumpDir, "screen dump folder");
+  requireFolder(options.dataDir, "data folder");
 }
 
 std::string usageText() {
@@ -48,8 +90,9 @@ std::string usageText() {
   const std::string here = std::filesystem::current_path(ec).string();
   return "Usage: jkcal [options]\n"
          "J&K Calendar: month pages with pictures, yearly calendars and occasion lists.\n"
-         "\n"
-         "  --host sdl|terminal|headless  front end (default: a window where a display exists,\n"
+         "\n" +
+         helpLine("--host " + hostNames("|", "|"),
+                  "front end (default: a window where a display exists,") +
          "                                otherwise the terminal)\n"
          "  --headless                    same as --host headless\n"
          "  --keys SCRIPT                 headless: the key script (a file, or - for stdin)\n"

@@ -24,6 +24,9 @@ class UsageError : public std::runtime_error {
 
 // Throws UsageError with a one-line reason.
 Options parseCommandLine(const std::vector<std::string>& args);
+// Every check of the options a run needs before it starts (not --help or --version); throws
+// UsageError with a one-line reason.
+void checkCommandLine(const Options& options);
 std::string usageText();
 
 }  // namespace jk

@@ -6,11 +6,11 @@
 #include <stdexcept>
 
 #include "app/run_program.h"
-#include "hosts/interactive/message_log.h"
+#include "hosts/message_log.h"
 #include "hosts/printer_destination.h"
 #include "hosts/sdl/sdl_host.h"
 #include "hosts/terminal/terminal_host.h"
-#include "platform/failure.h"
+#include "platform/disk_file_store.h"
 
 namespace jk {
 
@@ -37,26 +37,17 @@ HostParts makeParts(const Options& options, MessageLog& log) {
 }
 
 // The occasion files' folder, said once when the first of them is read.
-FileStore dataFolder(const Options& options, MessageLog& log) {
-  return FileStore(options.dataDir, [&log](const std::filesystem::path& folder) {
+DiskFileStore dataFolder(const Options& options, MessageLog& log) {
+  return DiskFileStore(options.dataDir, [&log](const std::filesystem::path& folder) {
     std::error_code ec;
     const std::filesystem::path shown = std::filesystem::weakly_canonical(folder, ec);
     log.report("occasion files are kept in " + (ec ? folder : shown).string());
   });
 }
 
-// Closing the window or hanging up the terminal ends the program as QUIT PROGRAM does.
-int runOn(Host& host, const Options& options, MessageLog& log) {
-  try {
-    return runProgram(host, dataFolder(options, log)) == EndReason::Quit ? 0 : 1;
-  } catch (const HostClosed&) {
-    return 0;
-  }
-}
-
 std::unique_ptr<Host> openWindow(const Options& options, MessageLog& log) {
   HostParts parts = makeParts(options, log);
-  return std::make_unique<SdlHost>(std::move(parts.printer), std::move(parts.dumper));
+  return std::make_unique<SdlHost>(std::move(parts.printer), std::move(parts.dumper), log);
 }
 
 std::unique_ptr<Host> openTerminal(const Options& options, MessageLog& log) {
@@ -64,9 +55,7 @@ std::unique_ptr<Host> openTerminal(const Options& options, MessageLog& log) {
   return std::make_unique<TerminalHost>(std::move(parts.printer), std::move(parts.dumper), log);
 }
 
-std::unique_ptr<Host> openHost(const Options& options, MessageLog& log) {
-  if (options.host == "terminal") return openTerminal(options, log);
-  if (options.host == "sdl") return openWindow(options, log);
+std::unique_ptr<Host> openWindowOrTerminal(const Options& options, MessageLog& log) {
   if (displayExists()) {
     try {
       return openWindow(options, log);
@@ -77,28 +66,36 @@ std::unique_ptr<Host> openHost(const Options& options, MessageLog& log) {
   return openTerminal(options, log);
 }
 
-}  // namespace
+using HostOpener = std::unique_ptr<Host> (*)(const Options&, MessageLog&);
 
-int runInteractive(const Options& options) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(options.dumpDir, ec)) {
-    throw UsageError("screen dump folder '" + options.dumpDir + "' is not a folder");
-  }
-  if (!std::filesystem::is_directory(options.dataDir, ec)) {
-    throw UsageError("data folder '" + options.dataDir + "' is not a folder");
-  }
+RunEnd runInteractive(const Options& options, HostOpener open) {
   MessageLog log;
-  int status = 1;
+  RunEnd end = RunEnd::ErrorScreen;
   try {
-    const std::unique_ptr<Host> host = openHost(options, log);
-    status = runOn(*host, options, log);
+    const std::unique_ptr<Host> host = open(options, log);
+    DiskFileStore files = dataFolder(options, log);
+    end = runProgram(*host, files);
   } catch (const std::exception&) {
     // The host is gone (the terminal given back) before this is written.
     log.setHeld(false);
     throw;
   }
   log.setHeld(false);
-  return status;
+  return end;
+}
+
+}  // namespace
+
+RunEnd runInWindow(const Options& options) {
+  return runInteractive(options, openWindow);
+}
+
+RunEnd runInTerminal(const Options& options) {
+  return runInteractive(options, openTerminal);
+}
+
+RunEnd runInWindowOrTerminal(const Options& options) {
+  return runInteractive(options, openWindowOrTerminal);
 }
 
 }  // namespace jk

@@ -1,9 +1,13 @@
 #pragma once
+#include "app/run_program.h"
 #include "hosts/command_line.h"
 
 namespace jk {
 
-// Runs the program in a window or in the terminal, as the options and the machine allow.
-int runInteractive(const Options& options);
+// The program in a window (SDL2), in the terminal (ncurses), or in a window where a display
+// exists and otherwise in the terminal.
+RunEnd runInWindow(const Options& options);
+RunEnd runInTerminal(const Options& options);
+RunEnd runInWindowOrTerminal(const Options& options);
 
 }  // namespace jk

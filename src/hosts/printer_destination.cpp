@@ -21,7 +21,7 @@ void FilePrinterDevice::write(std::string_view bytes) {
   if (fd_ < 0) {
     fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd_ < 0)
-      throw PlatformFailure("printer: cannot open " + path_.string() + ": " + std::strerror(errno));
+      throw PlatformFailure("cannot open " + path_.string() + ": " + std::strerror(errno));
   }
   pending_ += bytes;
   jobBytes_ += static_cast<std::int64_t>(bytes.size());
@@ -35,8 +35,7 @@ void FilePrinterDevice::flush() {
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       pending_.clear();
-      throw PlatformFailure("printer: cannot write " + path_.string() + ": " +
-                            std::strerror(errno));
+      throw PlatformFailure("cannot write " + path_.string() + ": " + std::strerror(errno));
     }
     done += static_cast<std::size_t>(n);
   }
@@ -51,7 +50,7 @@ void FilePrinterDevice::endJob() {
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) {
-    throw PlatformFailure("printer: cannot write " + path_.string() + ": " + std::strerror(errno));
+    throw PlatformFailure("cannot write " + path_.string() + ": " + std::strerror(errno));
   }
   if (report_) report_("printed " + std::to_string(bytes) + " bytes to " + path_.string());
 }

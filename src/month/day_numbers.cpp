@@ -35,9 +35,9 @@ TextCell dayNumberCell(int day, int firstWeekday) {
   return {row, weekColumnStart[static_cast<std::size_t>(weekday)]};
 }
 
-void placeDayNumbers(Screen& screen, const ProgramState& state) {
-  const int first = state.firstWeekday;
-  const int days = state.daysInMonth;
+void placeDayNumbers(Screen& screen, const MonthSetUp& month) {
+  const int first = month.firstWeekday;
+  const int days = month.daysInMonth;
   for (int weekday = 0; weekday < 7; ++weekday) {
     for (int week = 0; week < 6; ++week) {
       const int day = 7 * week + weekday - first + 2;

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "platform/program_state.h"
+#include "month/month_set_up.h"
 #include "platform/screen.h"
 
 namespace jk {
@@ -21,6 +21,6 @@ TextCell dayNumberCell(int day, int firstWeekday);
 
 // Writes the month's day numbers into the grid, and the line that splits the fifth row's
 // Sunday (and Monday) box when a sixth week is needed.
-void placeDayNumbers(Screen& screen, const ProgramState& state);
+void placeDayNumbers(Screen& screen, const MonthSetUp& month);
 
 }  // namespace jk

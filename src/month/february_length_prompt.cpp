@@ -1,6 +1,5 @@
 #include <array>
 
-#include "app/month_picker.h"
 #include "month/set_up_box.h"
 #include "month/set_up_prompts.h"
 
@@ -18,15 +17,13 @@ constexpr SetUpBox FebruaryBox = {
 
 }  // namespace
 
-void promptFebruaryLength(Platform& platform, ProgramState& state) {
+std::optional<std::int16_t> promptFebruaryLength(Platform& platform) {
   const int row = runSetUpBox(platform, FebruaryBox);
   if (row == SetUpBoxFirstRow + 2) {
     platform.beep();
-    showFebruaryHint(platform, state);
-    return;
+    return std::nullopt;
   }
-  state.daysInMonth = row == SetUpBoxFirstRow ? 28 : 29;
-  promptFirstWeekday(platform, state);
+  return row == SetUpBoxFirstRow ? 28 : 29;
 }
 
 }  // namespace jk

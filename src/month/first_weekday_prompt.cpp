@@ -1,7 +1,5 @@
 #include <array>
 
-#include "app/month_picker.h"
-#include "month/month_page.h"
 #include "month/set_up_box.h"
 #include "month/set_up_prompts.h"
 
@@ -22,17 +20,13 @@ constexpr int UnknownRow = SetUpBoxFirstRow + 7;
 
 }  // namespace
 
-void promptFirstWeekday(Platform& platform, ProgramState& state) {
-  // Removes the February box when it came first, and the month list otherwise.
-  clearPickerColumn(platform.screen());
+std::optional<std::int16_t> promptFirstWeekday(Platform& platform) {
   const int row = runSetUpBox(platform, FirstWeekdayBox);
   if (row == UnknownRow) {
     platform.beep();
-    showFirstDayHint(platform, state);
-    return;
+    return std::nullopt;
   }
-  state.firstWeekday = static_cast<std::int16_t>(row - SetUpBoxFirstRow + 1);
-  startMonthPage(platform, state);
+  return static_cast<std::int16_t>(row - SetUpBoxFirstRow + 1);
 }
 
 }  // namespace jk

@@ -1,16 +1,18 @@
 #pragma once
+#include <cstdint>
+#include <optional>
+
 #include "platform/platform.h"
-#include "platform/program_state.h"
 
 namespace jk {
 
-// Asks for the year on row 8 until one from 1810 to 2380 is given, and sets calendarYear.
-void promptCalendarYear(Platform& platform, ProgramState& state);
+// Asks for the year on row 8 until one from 1810 to 2380 is given.
+std::int16_t promptCalendarYear(Platform& platform);
 
-// February's length, then the first weekday. "UNKNOWN" shows the hint and gives up the set-up.
-// Each returns when the menu is to be drawn again.
-void promptFebruaryLength(Platform& platform, ProgramState& state);
-// The weekday of the month's first day, then the picture list and the page.
-void promptFirstWeekday(Platform& platform, ProgramState& state);
+// February's length, 28 or 29. "UNKNOWN" beeps and gives nothing.
+std::optional<std::int16_t> promptFebruaryLength(Platform& platform);
+// The weekday of the month's first day, 1 = Sunday .. 7 = Saturday. "UNKNOWN" beeps and gives
+// nothing.
+std::optional<std::int16_t> promptFirstWeekday(Platform& platform);
 
 }  // namespace jk

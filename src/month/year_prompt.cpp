@@ -22,7 +22,7 @@ void blankPromptRow(Screen& screen) {
 
 }  // namespace
 
-void promptCalendarYear(Platform& platform, ProgramState& state) {
+std::int16_t promptCalendarYear(Platform& platform) {
   Screen& screen = platform.screen();
   for (;;) {
     screen.locate(PromptRow, 1);
@@ -34,8 +34,7 @@ void promptCalendarYear(Platform& platform, ProgramState& state) {
       continue;
     }
     blankPromptRow(screen);
-    state.calendarYear = static_cast<std::int16_t>(year);
-    return;
+    return static_cast<std::int16_t>(year);
   }
 }
 

@@ -8,20 +8,19 @@
 
 namespace jk {
 
-void runOccasionDatabase(Platform& platform, ProgramState& state) {
-  OccasionTable table = loadOccasions(platform, state);
-  showOccasionList(platform.screen(), state, table);
+void runOccasionDatabase(Platform& platform, const OccasionMonth& month) {
+  OccasionTable table = loadOccasions(platform, month);
+  showOccasionList(platform.screen(), month, table);
   try {
-    editOccasionList(platform, state, table);
+    editOccasionList(platform, month, table);
   } catch (const HostClosed&) {
     // The window went away mid-list: keep every edit that was finished, then end.
-    saveOccasions(platform, state, table);
+    saveOccasions(platform, month, table);
     throw;
   }
   platform.screen().clear();
-  saveOccasions(platform, state, table);
-  offerOccasionSheet(platform, state, table);
-  state.currentMonthName.clear();
+  saveOccasions(platform, month, table);
+  offerOccasionSheet(platform, month, table);
 }
 
 }  // namespace jk

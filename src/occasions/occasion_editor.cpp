@@ -64,7 +64,7 @@ std::string askDay(Platform& platform, const std::string& name) {
 
 }  // namespace
 
-void editOccasion(Platform& platform, const ProgramState& state, OccasionTable& table,
+void editOccasion(Platform& platform, const OccasionMonth& month, OccasionTable& table,
                   EditingState& editing) {
   const int number = askEntryNumber(platform, "Enter file number to edit (1-8O): ", editing);
   const std::string name = askName(platform);
@@ -75,24 +75,24 @@ void editOccasion(Platform& platform, const ProgramState& state, OccasionTable& 
     editing.dayText = askDay(platform, name);
     table.entry(number) = name + "/" + editing.dayText;
   }
-  showOccasionList(platform.screen(), state, table);
+  showOccasionList(platform.screen(), month, table);
 }
 
-void deleteOccasion(Platform& platform, const ProgramState& state, OccasionTable& table,
+void deleteOccasion(Platform& platform, const OccasionMonth& month, OccasionTable& table,
                     EditingState& editing) {
   const int number = askEntryNumber(platform, "Enter number to delete (1-8O): ", editing);
   table.entry(number).clear();
-  showOccasionList(platform.screen(), state, table);
+  showOccasionList(platform.screen(), month, table);
 }
 
-void editOccasionList(Platform& platform, const ProgramState& state, OccasionTable& table) {
+void editOccasionList(Platform& platform, const OccasionMonth& month, OccasionTable& table) {
   EditingState editing;
   for (;;) {
     const std::uint8_t c = platform.waitKey().character();
     if (c == 'E' || c == 'e') {
-      editOccasion(platform, state, table, editing);
+      editOccasion(platform, month, table, editing);
     } else if (c == 'D' || c == 'd') {
-      deleteOccasion(platform, state, table, editing);
+      deleteOccasion(platform, month, table, editing);
     } else if (c == keys::Escape) {
       return;
     } else {

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
+#include "occasions/occasion_month.h"
 #include "occasions/occasion_table.h"
 #include "platform/platform.h"
-#include "platform/program_state.h"
 
 namespace jk {
 
@@ -15,13 +15,13 @@ struct EditingState {
 
 // Runs the command row of the list screen (E edit, D delete) until Escape. Each command changes
 // the table only once all its questions have been answered.
-void editOccasionList(Platform& platform, const ProgramState& state, OccasionTable& table);
+void editOccasionList(Platform& platform, const OccasionMonth& month, OccasionTable& table);
 
 // Asks an entry number, a name and (for a name) its day, then stores "name/day" or empties it.
-void editOccasion(Platform& platform, const ProgramState& state, OccasionTable& table,
+void editOccasion(Platform& platform, const OccasionMonth& month, OccasionTable& table,
                   EditingState& editing);
 // Asks an entry number and empties that entry.
-void deleteOccasion(Platform& platform, const ProgramState& state, OccasionTable& table,
+void deleteOccasion(Platform& platform, const OccasionMonth& month, OccasionTable& table,
                     EditingState& editing);
 
 }  // namespace jk

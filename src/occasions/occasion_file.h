@@ -1,16 +1,16 @@
 #pragma once
+#include "occasions/occasion_month.h"
 #include "occasions/occasion_table.h"
 #include "platform/platform.h"
-#include "platform/program_state.h"
 
 namespace jk {
 
 // Shows "Loading JAN..." and reads the current month's file. A month without a file starts as
 // 80 empty entries; a file that cannot be read or ends early is a failure.
-OccasionTable loadOccasions(Platform& platform, const ProgramState& state);
+OccasionTable loadOccasions(Platform& platform, const OccasionMonth& month);
 
 // Shows "Saving JAN...", replaces the month's file with the table and switches to the graphics
 // mode. A save that fails leaves the previous file as it was.
-void saveOccasions(Platform& platform, const ProgramState& state, const OccasionTable& table);
+void saveOccasions(Platform& platform, const OccasionMonth& month, const OccasionTable& table);
 
 }  // namespace jk

@@ -103,7 +103,7 @@ OccasionTable readOccasionFields(std::string_view bytes) {
   for (int n = 1; n <= OccasionTable::Size; ++n) {
     std::optional<std::string> field = reader.next();
     if (!field) {
-      throw PlatformFailure("month file ends before entry " + std::to_string(n));
+      throw PlatformFailure("the file ends before entry " + std::to_string(n));
     }
     table.entry(n) = std::move(*field);
   }

@@ -42,22 +42,22 @@ void clearPromptRow(Screen& screen) {
   screen.writeText(std::string(79, ' '));
 }
 
-void showOccasionList(Screen& screen, const ProgramState& state, const OccasionTable& table) {
+void showOccasionList(Screen& screen, const OccasionMonth& month, const OccasionTable& table) {
   screen.setMode(ScreenMode::Text);
   screen.clear();
   screen.locate(1, 1);
-  screen.writeText("   " + state.currentMonthName +
+  screen.writeText("   " + month.name +
                    " OCCASION LIST     (File Numbers at left do not relate to dates)");
   for (int column : {5, 25, 45, 65}) {
     screen.locate(2, column);
     screen.writeText("OCCASION/DAY");
   }
   screen.locate(3, 1);
-  screen.writeText(state.separatorLine);
+  screen.writeText(SeparatorLine);
   writeItems(screen, table);
   clearPromptRow(screen);
   screen.locate(24, 1);
-  screen.writeText(state.separatorLine);
+  screen.writeText(SeparatorLine);
   screen.locate(PromptRow, 1);
   screen.showCursor(false);
   screen.writeText("    [E] Edit                     [D] Delete                 [ESC] Quit       ");

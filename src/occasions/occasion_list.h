@@ -1,7 +1,7 @@
 #pragma once
+#include "occasions/occasion_month.h"
 #include "occasions/occasion_table.h"
 #include "platform/platform.h"
-#include "platform/program_state.h"
 
 namespace jk {
 
@@ -10,7 +10,7 @@ inline constexpr int PromptRow = 25;
 
 // Draws the list screen from scratch in the text mode: the title, the four columns of 20
 // entries between two separator lines, and the command row.
-void showOccasionList(Screen& screen, const ProgramState& state, const OccasionTable& table);
+void showOccasionList(Screen& screen, const OccasionMonth& month, const OccasionTable& table);
 
 // Blanks columns 1 to 79 of the prompt row.
 void clearPromptRow(Screen& screen);

@@ -12,10 +12,10 @@ constexpr int ClosingLineFeeds = 82;
 
 }  // namespace
 
-void printOccasionSheet(Printer& printer, const ProgramState& state, const OccasionTable& table) {
+void printOccasionSheet(Printer& printer, const OccasionMonth& month, const OccasionTable& table) {
   printer.writeBytes("\n\n\n");
   printer.endLine();
-  printer.writeText(state.currentMonthName + " OCCASION LIST FOR J&K CALENDAR");
+  printer.writeText(month.name + " OCCASION LIST FOR J&K CALENDAR");
   printer.endLine();
   printer.writeText(" ");
   printer.endLine();
@@ -23,7 +23,7 @@ void printOccasionSheet(Printer& printer, const ProgramState& state, const Occas
   printer.moveToColumn(RightColumn);
   printer.writeText("Occasion/Day");
   printer.endLine();
-  printer.writeText(state.separatorLine);
+  printer.writeText(SeparatorLine);
   printer.endLine();
   for (int i = 1; i <= SheetRows; ++i) {
     printer.writeText(table.entry(i));
@@ -36,7 +36,8 @@ void printOccasionSheet(Printer& printer, const ProgramState& state, const Occas
   printer.endJob();
 }
 
-void offerOccasionSheet(Platform& platform, const ProgramState& state, const OccasionTable& table) {
+void offerOccasionSheet(Platform& platform, const OccasionMonth& month,
+                        const OccasionTable& table) {
   Screen& screen = platform.screen();
   screen.clear();
   screen.locate(12, 20);
@@ -49,8 +50,8 @@ void offerOccasionSheet(Platform& platform, const ProgramState& state, const Occ
   }
   screen.clear();
   screen.locate(12, 21);
-  screen.writeText("PRINTING DATABASE SHEET FOR " + state.currentMonthName + "...");
-  printOccasionSheet(platform.printer(), state, table);
+  screen.writeText("PRINTING DATABASE SHEET FOR " + month.name + "...");
+  printOccasionSheet(platform.printer(), month, table);
   screen.clear();
   screen.setMode(ScreenMode::Graphics);
   screen.clear();

@@ -17,6 +17,11 @@ struct ProgramEnd {};
 
 // The host wants the program to end now (its window was closed, a terminal hang-up). Screens
 // that hold unsaved confirmed work save it on the way out and let this pass on.
-struct HostClosed {};
+struct HostClosed {
+  bool bySignal = false;  // a hang-up, termination or interrupt rather than the user's close
+};
+
+// A scripted host has given its last key and the program has settled: unwinds to the top.
+struct ScriptUsedUp {};
 
 }  // namespace jk

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/key.h"
@@ -39,6 +40,11 @@ class Host {
   virtual void modeChanged(ScreenMode) {}
   // The program is about to end normally or after the error screen; the screen as it stands last.
   virtual void ending(const Screen&) {}
+  // One line for the user about what just happened off the screen: why a printer or a file
+  // failed, where a job or a screen dump went. The host shows it where the user looks, at once
+  // (standard error, the window's title, a line under the terminal's picture); the program's
+  // screens stay as they are.
+  virtual void report(const std::string&) {}
 };
 
 inline constexpr double TicksPerSecond = 18.2065;

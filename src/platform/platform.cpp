@@ -4,8 +4,7 @@
 
 namespace jk {
 
-Platform::Platform(Host& host, FileStore files)
-    : host_(host), printer_(host), files_(std::move(files)) {
+Platform::Platform(Host& host, FileStore& files) : host_(host), printer_(host), files_(files) {
   screen_.setModeObserver([this](ScreenMode mode) { host_.modeChanged(mode); });
 }
 

@@ -14,12 +14,21 @@ namespace jk {
 // the clock, the beep, the printer and the files. One object for the whole run.
 class Platform {
  public:
-  Platform(Host& host, FileStore files);
+  // The files stay the caller's and must outlive the platform.
+  Platform(Host& host, FileStore& files);
 
   Screen& screen() { return screen_; }
   GraphicsScreen& graphics() { return screen_.graphics(); }
-  Printer& printer() { return printer_; }
-  FileStore& files() { return files_; }
+  // The printer and the files can keep the program waiting (a printer that is not ready, a slow
+  // disk): whatever has been drawn is shown before either is used.
+  Printer& printer() {
+    host_.present(screen_);
+    return printer_;
+  }
+  FileStore& files() {
+    host_.present(screen_);
+    return files_;
+  }
   Host& host() { return host_; }
 
   // Reads one key without waiting: nothing, a character, or an extended key.
@@ -30,13 +39,14 @@ class Platform {
   // 0.02 s none).
   void pause(double seconds);
   void beep() { host_.beep(); }
-  void closeAllFiles() { files_.closeAll(); }
+  // Tells the user what just happened off the screen (see Host::report).
+  void report(const std::string& message) { host_.report(message); }
 
  private:
   Host& host_;
   Screen screen_;
   Printer printer_;
-  FileStore files_;
+  FileStore& files_;
 };
 
 // Whole clock ticks in a pause of s seconds.

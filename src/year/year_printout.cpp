@@ -9,9 +9,6 @@ bool printYearPage(Platform& platform, const YearPage& page) {
   screen.clear();
   screen.locate(12, 36);
   screen.writeText("Printing...");
-  // A slow printer keeps the program here: show why before the first line goes out.
-  platform.host().present(screen);
-
   Printer& printer = platform.printer();
   // The lines are up to 72 characters; the printer must never break one. The width stays so.
   printer.setWidth(Printer::NoLineBreak);
@@ -21,7 +18,8 @@ bool printYearPage(Platform& platform, const YearPage& page) {
       printer.endLine();
     }
     printer.endJob();
-  } catch (const PlatformFailure&) {
+  } catch (const PlatformFailure& failure) {
+    platform.report(failure.what());
     platform.beep();
     return false;
   }

@@ -4,6 +4,7 @@
 
 #include "app/run_program.h"
 #include "platform/failure.h"
+#include "platform/memory_file_store.h"
 #include "platform/screen_image.h"
 
 namespace jk {
@@ -42,7 +43,8 @@ class FailingHost : public Host {
 
 TEST(ErrorScreen, ShowsTheFixedLineWaitsForEnterAndEndsTheRun) {
   FailingHost host;
-  EXPECT_EQ(runProgram(host, FileStore(".")), EndReason::ErrorScreen);
+  MemoryFileStore files;
+  EXPECT_EQ(runProgram(host, files), RunEnd::ErrorScreen);
   EXPECT_EQ(host.beeps, 1);
   EXPECT_TRUE(host.keys.empty());  // text and other keys before Enter were read and ignored
   EXPECT_TRUE(host.endedInGraphics);

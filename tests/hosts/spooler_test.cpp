@@ -93,6 +93,21 @@ TEST_F(FakeLp, ARefusedJobIsAPrinterFailureAndIsNotSentAgain) {
   EXPECT_EQ(slurp(dir_ / "args"), "-t\nJ&K Calendar\n");
 }
 
+// The failure says why in the spooler's own words, for the user to act on.
+TEST_F(FakeLp, ARefusalSaysWhatTheSpoolerSaid) {
+  std::ofstream(dir_ / "lp") << "#!/bin/sh\ncat >/dev/null\n"
+                             << "echo 'lp: Error - No default destination.' >&2\nexit 1\n";
+  fs::permissions(dir_ / "lp", fs::perms::owner_all);
+  SpoolerPrinterDevice device("", {});
+  device.write("X\r\n");
+  try {
+    device.endJob();
+    FAIL() << "the job was refused";
+  } catch (const PlatformFailure& failure) {
+    EXPECT_STREQ(failure.what(), "lp: Error - No default destination.");
+  }
+}
+
 TEST_F(FakeLp, NoSpoolerIsAPrinterFailure) {
   setenv("PATH", dir_.string().c_str(), 1);  // an empty folder: no lp anywhere
   SpoolerPrinterDevice device("", {});

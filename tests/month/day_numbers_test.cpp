@@ -79,7 +79,7 @@ TEST_P(DayNumbers, EveryDayStandsInItsCellAndNothingElseIsWritten) {
   const auto [first, days] = GetParam();
   Screen screen;
   screen.setMode(ScreenMode::Graphics);
-  ProgramState state;
+  MonthSetUp state;
   state.firstWeekday = static_cast<std::int16_t>(first);
   state.daysInMonth = static_cast<std::int16_t>(days);
   placeDayNumbers(screen, state);

@@ -27,8 +27,8 @@ void expectGrid(const GraphicsScreen& g) {
   }
 }
 
-ProgramState monthState(int month, int days, int first, int year = 1987) {
-  ProgramState state;
+MonthSetUp monthState(int month, int days, int first, int year = 1987) {
+  MonthSetUp state;
   state.currentMonthNumber = static_cast<std::int16_t>(month);
   state.daysInMonth = static_cast<std::int16_t>(days);
   state.firstWeekday = static_cast<std::int16_t>(first);
@@ -37,11 +37,11 @@ ProgramState monthState(int month, int days, int first, int year = 1987) {
 }
 
 // The page as it must look: the picture alone, then the page over it.
-void expectPageOver(const Screen& shown, int slot, const ProgramState& state) {
+void expectPageOver(const Screen& shown, int slot, const MonthSetUp& state) {
   Screen expected;
   expected.setMode(ScreenMode::Graphics);
   drawDesign(expected, slot);
-  drawMonthPageLayout(expected, state);
+  drawMonthPage(expected, state);
   int differing = 0;
   for (int y = 0; y < 200; ++y) {
     for (int x = 0; x < 640; ++x) {

@@ -153,5 +153,13 @@ TEST(SetUpBoxes, UnknownAfterACompletedSetUpStillRefusesSelectGraphics) {
   EXPECT_EQ(run.find("menu", 3, "►MONTHLY CALENDAR"), 10);
 }
 
+// After the occasion list of any month, SELECT GRAPHICS has no month page to draw again.
+TEST(SetUpBoxes, TheOccasionListLeavesNoMonthSetUp) {
+  const auto run = runScript(toMonthPage(3, 1) + "{Enter}{Enter}" +
+                             "{Right}{Down}{Enter}{Enter}{Esc}n{Right}{Enter}{Snap menu}");
+  EXPECT_EQ(run.count("beep"), 1);
+  EXPECT_EQ(run.find("menu", 3, "►MONTHLY CALENDAR"), 10);
+}
+
 }  // namespace
 }  // namespace jk

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
+#include "platform/disk_file_store.h"
 #include "platform/failure.h"
-#include "platform/file_store.h"
+#include "platform/memory_file_store.h"
 #include "support/headless_run.h"
 
 namespace jk {
@@ -41,8 +43,19 @@ class FileStoreTest : public ::testing::Test {
   fs::path folder_;
 };
 
+// The whole file as a read hands it over, or nothing when there is no such file.
+std::optional<std::string> readWhole(FileStore& store, std::string_view name) {
+  std::string bytes;
+  const bool found = store.readFile(name, [&bytes](std::string_view piece) {
+    bytes += piece;
+    return true;
+  });
+  if (!found) return std::nullopt;
+  return bytes;
+}
+
 TEST_F(FileStoreTest, WholeFileReplacesTheOldOneAndLeavesNothingBeside) {
-  FileStore store(folder_);
+  DiskFileStore store(folder_);
   store.writeWholeFile("JAN", "first");
   put("FEB", "a much longer old content");
   store.writeWholeFile("FEB", "short");
@@ -54,18 +67,18 @@ TEST_F(FileStoreTest, WholeFileReplacesTheOldOneAndLeavesNothingBeside) {
 TEST_F(FileStoreTest, FailedSaveLeavesTheOldFileByteForByte) {
   put("JAN", "\"old\"\r\n");
   // Something that is not ours stands where the new file would be created.
-  fs::create_directory(folder_ / FileStore::pendingName("JAN"));
-  FileStore store(folder_);
+  fs::create_directory(folder_ / DiskFileStore::pendingName("JAN"));
+  DiskFileStore store(folder_);
   EXPECT_THROW(store.writeWholeFile("JAN", "new"), PlatformFailure);
   EXPECT_EQ(readFile(folder_ / "JAN"), "\"old\"\r\n");
-  EXPECT_TRUE(fs::is_directory(folder_ / FileStore::pendingName("JAN")));
+  EXPECT_TRUE(fs::is_directory(folder_ / DiskFileStore::pendingName("JAN")));
 }
 
 TEST_F(FileStoreTest, AReadOnlyFileIsNotReplaced) {
   if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
   put("JAN", "\"old\"\r\n");
   fs::permissions(folder_ / "JAN", fs::perms::owner_read | fs::perms::group_read);
-  FileStore store(folder_);
+  DiskFileStore store(folder_);
   EXPECT_THROW(store.writeWholeFile("JAN", "new"), PlatformFailure);
   EXPECT_EQ(readFile(folder_ / "JAN"), "\"old\"\r\n");
   EXPECT_EQ(names(), (std::vector<std::string>{"JAN"}));
@@ -74,8 +87,8 @@ TEST_F(FileStoreTest, AReadOnlyFileIsNotReplaced) {
 TEST_F(FileStoreTest, NeverWritesThroughALinkAtTheNewFilesName) {
   put("JAN", "old");
   put("elsewhere", "keep me");
-  fs::create_symlink(folder_ / "elsewhere", folder_ / FileStore::pendingName("JAN"));
-  FileStore store(folder_);
+  fs::create_symlink(folder_ / "elsewhere", folder_ / DiskFileStore::pendingName("JAN"));
+  DiskFileStore store(folder_);
   EXPECT_THROW(store.writeWholeFile("JAN", "new"), PlatformFailure);
   EXPECT_EQ(readFile(folder_ / "elsewhere"), "keep me");
   EXPECT_EQ(readFile(folder_ / "JAN"), "old");
@@ -83,8 +96,8 @@ TEST_F(FileStoreTest, NeverWritesThroughALinkAtTheNewFilesName) {
 
 TEST_F(FileStoreTest, LeftoverOfAnInterruptedSaveDoesNotBlockTheNext) {
   put("JAN", "old");
-  put(FileStore::pendingName("JAN"), "half writ");
-  FileStore store(folder_);
+  put(DiskFileStore::pendingName("JAN"), "half writ");
+  DiskFileStore store(folder_);
   store.writeWholeFile("JAN", "new");
   EXPECT_EQ(readFile(folder_ / "JAN"), "new");
   EXPECT_EQ(names(), (std::vector<std::string>{"JAN"}));
@@ -92,7 +105,7 @@ TEST_F(FileStoreTest, LeftoverOfAnInterruptedSaveDoesNotBlockTheNext) {
 
 TEST_F(FileStoreTest, FindsAFileUnderAnotherCaseOnlyWhenItIsTheOnlyOne) {
   put("jan", "lower");
-  FileStore store(folder_);
+  DiskFileStore store(folder_);
   EXPECT_EQ(store.locate("JAN"), folder_ / "jan");
   store.writeWholeFile("JAN", "saved");
   EXPECT_EQ(names(), (std::vector<std::string>{"jan"}));
@@ -107,31 +120,36 @@ TEST_F(FileStoreTest, FindsAFileUnderAnotherCaseOnlyWhenItIsTheOnlyOne) {
 
 TEST_F(FileStoreTest, ReadsAFileWholeAndTellsAMissingOneFromAnUnreadableOne) {
   put("MAR", std::string("a\0b\x1a", 4));
-  FileStore store(folder_);
-  ASSERT_TRUE(store.openForReading("MAR"));
-  EXPECT_EQ(store.readAll(), std::string("a\0b\x1a", 4));
-  store.closeAll();
-  EXPECT_FALSE(store.openForReading("APR"));
+  DiskFileStore store(folder_);
+  EXPECT_EQ(readWhole(store, "MAR"), std::string("a\0b\x1a", 4));
+  EXPECT_EQ(readWhole(store, "APR"), std::nullopt);
   fs::create_directory(folder_ / "MAY");
-  EXPECT_THROW(
-      {
-        if (store.openForReading("MAY")) store.readAll();
-      },
-      PlatformFailure);
+  EXPECT_THROW(readWhole(store, "MAY"), PlatformFailure);
 }
 
-// The host says where the data lives once, at the first look for a file, found or not, and
-// the store keeps saying nothing after being moved into the program.
+// The host says where the data lives once, at the first look for a file, found or not.
 TEST_F(FileStoreTest, TellsItsFolderOnceAtTheFirstRead) {
   std::vector<fs::path> told;
-  FileStore first(folder_, [&told](const fs::path& folder) { told.push_back(folder); });
-  FileStore store(std::move(first));
+  DiskFileStore store(folder_, [&told](const fs::path& folder) { told.push_back(folder); });
   store.writeWholeFile("JAN", "saved");
   EXPECT_TRUE(told.empty());
-  EXPECT_FALSE(store.openForReading("MAR"));
-  EXPECT_TRUE(store.openForReading("JAN"));
-  EXPECT_EQ(store.readAll(), "saved");
+  EXPECT_EQ(readWhole(store, "MAR"), std::nullopt);
+  EXPECT_EQ(readWhole(store, "JAN"), "saved");
   EXPECT_EQ(told, std::vector<fs::path>{folder_});
+}
+
+// A read hands the file over in pieces and stops as soon as the reader has enough.
+TEST(MemoryFileStoreTest, HandsOverPiecesUntilTheReaderHasEnough) {
+  MemoryFileStore store(3);
+  EXPECT_EQ(readWhole(store, "JAN"), std::nullopt);
+  store.writeWholeFile("JAN", "abcdefgh");
+  std::vector<std::string> pieces;
+  EXPECT_TRUE(store.readFile("JAN", [&pieces](std::string_view piece) {
+    pieces.emplace_back(piece);
+    return pieces.size() < 2;
+  }));
+  EXPECT_EQ(pieces, (std::vector<std::string>{"abc", "def"}));
+  EXPECT_EQ(readWhole(store, "JAN"), "abcdefgh");
 }
 
 }  // namespace

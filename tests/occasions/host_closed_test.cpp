@@ -6,6 +6,7 @@
 #include <string>
 
 #include "occasions/occasion_database.h"
+#include "platform/disk_file_store.h"
 #include "platform/failure.h"
 #include "support/headless_run.h"
 
@@ -66,30 +67,23 @@ TEST(OccasionHostClosed, SavesTheFinishedEditsAndLetsTheCloseThrough) {
   for (const auto& c : cases) {
     fs::remove(folder / "JUN");
     ClosingHost host(c.typed);
-    Platform platform(host, FileStore(folder));
-    ProgramState state;
-    state.currentMonthAbbrev = "JUN";
-    state.currentMonthName = "JUNE";
-    state.separatorLine = std::string(79, '=');
-    EXPECT_THROW(runOccasionDatabase(platform, state), HostClosed) << c.typed;
+    DiskFileStore files(folder);
+    Platform platform(host, files);
+    EXPECT_THROW(runOccasionDatabase(platform, {"JUN", "JUNE"}), HostClosed) << c.typed;
     EXPECT_EQ(test::readFile(folder / "JUN"), c.saved) << c.typed;
   }
   fs::remove_all(folder);
 }
 
-// Leaving the list means no month counts as set up for the month page any more.
-TEST(OccasionHostClosed, EscapeSavesAndLeavesNoMonthSetUp) {
+TEST(OccasionHostClosed, EscapeSavesAndLeavesTheGraphicsMode) {
   const fs::path folder =
       fs::temp_directory_path() / ("jkcal-escape-" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
   ClosingHost host("\x1bn");
-  Platform platform(host, FileStore(folder));
-  ProgramState state;
-  state.currentMonthAbbrev = "JUN";
-  state.currentMonthName = "JUNE";
-  runOccasionDatabase(platform, state);
-  EXPECT_EQ(state.currentMonthName, "");
+  DiskFileStore files(folder);
+  Platform platform(host, files);
+  runOccasionDatabase(platform, {"JUN", "JUNE"});
   EXPECT_EQ(platform.screen().mode(), ScreenMode::Graphics);
   EXPECT_EQ(test::readFile(folder / "JUN"), entryLines(""));
   fs::remove_all(folder);

@@ -4,6 +4,7 @@
 
 #include "platform/failure.h"
 #include "platform/line_input.h"
+#include "platform/memory_file_store.h"
 #include "platform/screen_image.h"
 
 namespace jk {
@@ -48,7 +49,8 @@ TEST(LineInput, EditingKeys) {
   keys.push_back(Key::character(0xE9));       // an accented letter is taken
   keys.push_back(Key::character(keys::Enter));
   ScriptedHost host(keys);
-  Platform platform(host, FileStore("."));
+  MemoryFileStore files;
+  Platform platform(host, files);
   EXPECT_EQ(inputLine(platform, "Name: "), "ab\xE9");
 }
 
@@ -57,13 +59,15 @@ TEST(LineInput, EscapeEmptiesTheEntry) {
   keys.push_back(Key::character(keys::Escape));
   for (auto k : typed("2000\r")) keys.push_back(k);
   ScriptedHost host(keys);
-  Platform platform(host, FileStore("."));
+  MemoryFileStore files;
+  Platform platform(host, files);
   EXPECT_FLOAT_EQ(inputNumber(platform, ""), 2000);
 }
 
 TEST(LineInput, EchoStaysOnThePromptRowAndLeavesTheCursorBehind) {
   ScriptedHost host(typed(std::string(100, 'x') + "\r"));
-  Platform platform(host, FileStore("."));
+  MemoryFileStore files;
+  Platform platform(host, files);
   platform.screen().setMode(ScreenMode::Graphics);
   platform.screen().locate(25, 60);
   const std::string entry = inputLine(platform, "Year: ");
@@ -77,14 +81,16 @@ TEST(LineInput, EchoStaysOnThePromptRowAndLeavesTheCursorBehind) {
 
 TEST(LineInput, FullEntryBeepsAndKeepsItsFirst255) {
   ScriptedHost host(typed(std::string(260, 'y') + "\r"));
-  Platform platform(host, FileStore("."));
+  MemoryFileStore files;
+  Platform platform(host, files);
   EXPECT_EQ(inputLine(platform, "").size(), 255u);
   EXPECT_EQ(host.beeps, 5);
 }
 
 TEST(LineInput, FirstFieldStopsAtComma) {
   ScriptedHost host(typed("1,987\r"));
-  Platform platform(host, FileStore("."));
+  MemoryFileStore files;
+  Platform platform(host, files);
   EXPECT_FLOAT_EQ(inputNumber(platform, ""), 1);
 }
 
@@ -93,7 +99,8 @@ TEST(Pause, CountsWholeTicks) {
   EXPECT_EQ(pauseTicks(0.02), 0);
   EXPECT_EQ(pauseTicks(1), 18);
   ScriptedHost host({});
-  Platform platform(host, FileStore("."));
+  MemoryFileStore files;
+  Platform platform(host, files);
   platform.pause(0.05);
   EXPECT_EQ(host.tick, 1);
   platform.pause(0.02);
@@ -102,7 +109,8 @@ TEST(Pause, CountsWholeTicks) {
 
 TEST(Keyboard, WaitKeyConsumesAnExtendedKeyWhole) {
   ScriptedHost host({Key::extended(keys::Up), Key::character('a')});
-  Platform platform(host, FileStore("."));
+  MemoryFileStore files;
+  Platform platform(host, files);
   EXPECT_EQ(platform.waitKey().character(), 0);
   EXPECT_TRUE(platform.readKey().isCharacter('a'));
 }
@@ -121,7 +129,8 @@ TEST(LineInput, ShowsTheCursorWhileTypingAndRestoresItAfter) {
     bool sawCursor = false;
   };
   WatchingHost host(typed("ab\r"));
-  Platform platform(host, FileStore("."));
+  MemoryFileStore files;
+  Platform platform(host, files);
   platform.screen().showCursor(false);
   inputLine(platform, "? ");
   EXPECT_TRUE(host.sawCursor);

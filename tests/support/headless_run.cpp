@@ -132,7 +132,7 @@ HeadlessRun runScript(const std::string& script, const RunOptions& options) {
   host.setSnapshotObserver([&run](const std::string& name, const Screen& screen) {
     run.screens.insert_or_assign(name, screen);
   });
-  run.exitCode = runHeadlessSession(host, run.dataDir);
+  run.exitCode = exitStatus(runHeadlessSession(host, run.dataDir));
   return run;
 }
 

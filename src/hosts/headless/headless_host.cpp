@@ -1,11 +1,15 @@
 #include "hosts/headless/headless_host.h"
 
 #include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <iterator>
+#include <sstream>
 #include <stdexcept>
 
-#include "app/run_program.h"
 #include "hosts/printer_destination.h"
 #include "hosts/screen_snapshot.h"
+#include "platform/disk_file_store.h"
 #include "platform/failure.h"
 
 namespace jk {
@@ -13,6 +17,53 @@ namespace jk {
 namespace {
 
 constexpr std::int64_t IdleMicroseconds = 1000;  // what an empty read lets pass
+
+// Text as a JSON string, quotes included.
+std::string jsonString(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (b < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", b);
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+// How the end event names the way the run ended.
+const char* endReasonName(RunEnd end) {
+  switch (end) {
+    case RunEnd::Quit:
+      return "quit";
+    case RunEnd::ErrorScreen:
+      return "error-screen";
+    case RunEnd::ScriptUsedUp:
+      return "script-exhausted";
+    case RunEnd::HostClosed:
+      return "host-closed";
+    case RunEnd::Signal:
+      return "signal";
+  }
+  return "unknown";
+}
+
+std::string readScript(const std::string& path) {
+  if (path == "-") {
+    return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  }
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw ScriptError("cannot read the key script " + path);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
 
 }  // namespace
 
@@ -52,14 +103,23 @@ class HeadlessHost::RecordingPrinter : public PrinterDevice {
 };
 
 HeadlessHost::HeadlessHost(std::vector<ScriptStep> script, std::filesystem::path outDir,
-                           std::unique_ptr<PrinterDevice> printer)
-    : script_(std::move(script)), outDir_(std::move(outDir)) {
+                           std::unique_ptr<PrinterDevice> printer, MessageLog* log)
+    : log_(log ? *log : ownLog_), script_(std::move(script)), outDir_(std::move(outDir)) {
   std::error_code ec;
   std::filesystem::create_directories(outDir_, ec);
   events_.open(outDir_ / "events.jsonl", std::ios::trunc);
   if (!events_) throw std::runtime_error("cannot write into the output folder " + outDir_.string());
-  if (!printer) printer = std::make_unique<FilePrinterDevice>(outDir_ / "printer.prn");
+  if (!printer) {
+    printer = std::make_unique<FilePrinterDevice>(
+        outDir_ / "printer.prn", [this](const std::string& message) { report(message); });
+  }
   printer_ = std::make_unique<RecordingPrinter>(*this, std::move(printer));
+  log_.setDisplay(
+      [this](const std::string& message) { event("message", "\"text\": " + jsonString(message)); });
+}
+
+HeadlessHost::~HeadlessHost() {
+  log_.setDisplay({});
 }
 
 std::int64_t HeadlessHost::ticks() {
@@ -104,13 +164,14 @@ std::optional<Key> HeadlessHost::pollKey() {
       const std::string file = "dump-" + std::to_string(++dumps_) + ".png";
       if (screen_) writeScreenPng(outDir_ / file, *screen_);
       event("dump", "\"file\": \"" + file + "\"");
+      report("screen saved as " + (outDir_ / file).string());
     }
     ++next_;
   }
   if (settled(1)) {
     snapshot("final");
     screen_ = nullptr;  // the screen goes with the program as the exception unwinds it
-    throw ScriptExhausted{};
+    throw ScriptUsedUp{};
   }
   return std::nullopt;
 }
@@ -148,23 +209,26 @@ void HeadlessHost::ending(const Screen& screen) {
   screen_ = nullptr;  // the screen goes with the program
 }
 
-void HeadlessHost::finish(const std::string& reason) {
-  event("end", "\"reason\": \"" + reason + "\"");
+void HeadlessHost::finish(RunEnd end) {
+  event("end", std::string("\"reason\": \"") + endReasonName(end) + "\"");
 }
 
-}  // namespace jk
+RunEnd runHeadlessSession(HeadlessHost& host, const std::filesystem::path& dataDir) {
+  DiskFileStore files(dataDir);
+  const RunEnd end = runProgram(host, files);
+  host.finish(end);
+  return end;
+}
 
-namespace jk {
-
-int runHeadlessSession(HeadlessHost& host, const std::filesystem::path& dataDir) {
-  try {
-    const EndReason reason = runProgram(host, FileStore(dataDir));
-    host.finish(reason == EndReason::Quit ? "quit" : "error-screen");
-    return reason == EndReason::Quit ? 0 : 1;
-  } catch (const ScriptExhausted&) {
-    host.finish("script-exhausted");
-    return 0;
+RunEnd runHeadless(const Options& options) {
+  auto script = parseKeyScript(readScript(options.keys));
+  MessageLog log;
+  std::unique_ptr<PrinterDevice> printer;
+  if (!options.printer.empty()) {
+    printer = makePrinterDevice(options.printer, [&log](const std::string& m) { log.report(m); });
   }
+  HeadlessHost host(std::move(script), options.outDir, std::move(printer), &log);
+  return runHeadlessSession(host, options.dataDir);
 }
 
 }  // namespace jk

@@ -7,18 +7,25 @@
 #include <string>
 #include <vector>
 
+#include "app/run_program.h"
+#include "hosts/command_line.h"
 #include "hosts/headless/key_script.h"
+#include "hosts/message_log.h"
 #include "platform/host.h"
 
 namespace jk {
 
 // A host with no display: keys come from a script, time is virtual, and what a user would see,
 // hear and print is written into an output folder (snapshots, events.jsonl, printer bytes).
+// Messages go to standard error and into the events as "message" with their "text".
 class HeadlessHost : public Host {
  public:
   // Throws PlatformFailure-free std::runtime_error when the output folder cannot be used.
+  // Messages go through `log` when one is given (so that a printer made before the host can
+  // report into the same place), else through the host's own.
   HeadlessHost(std::vector<ScriptStep> script, std::filesystem::path outDir,
-               std::unique_ptr<PrinterDevice> printer);
+               std::unique_ptr<PrinterDevice> printer, MessageLog* log = nullptr);
+  ~HeadlessHost() override;
 
   void present(const Screen& screen) override { screen_ = &screen; }
   std::optional<Key> pollKey() override;
@@ -28,9 +35,10 @@ class HeadlessHost : public Host {
   PrinterDevice& printer() override { return *printer_; }
   void modeChanged(ScreenMode mode) override;
   void ending(const Screen& screen) override;
+  void report(const std::string& message) override { log_.report(message); }
 
   // Writes the end event (final.png/final.txt were written as the program ended).
-  void finish(const std::string& reason);
+  void finish(RunEnd end);
   void snapshot(const std::string& name);
   // Called with every snapshot taken (final included), for callers that inspect the screen.
   void setSnapshotObserver(std::function<void(const std::string&, const Screen&)> observer) {
@@ -44,6 +52,8 @@ class HeadlessHost : public Host {
   // Lets one quiet tick pass; true once it has.
   bool settled(int ticks);
 
+  MessageLog ownLog_;
+  MessageLog& log_;
   std::vector<ScriptStep> script_;
   std::size_t next_ = 0;
   std::filesystem::path outDir_;
@@ -57,10 +67,9 @@ class HeadlessHost : public Host {
 };
 
 // Runs the program on a headless host to its end and writes the final snapshot and end event.
-// Returns the exit status: 0 for a normal end or a used-up script, 1 after the error screen.
-int runHeadlessSession(HeadlessHost& host, const std::filesystem::path& dataDir);
+RunEnd runHeadlessSession(HeadlessHost& host, const std::filesystem::path& dataDir);
 
-// Thrown by the headless host when the script is used up and the program has settled.
-struct ScriptExhausted {};
+// The headless run the command line asks for: its key script, output folder and printer.
+RunEnd runHeadless(const Options& options);
 
 }  // namespace jk

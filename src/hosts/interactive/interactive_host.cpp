@@ -1,5 +1,7 @@
 #include "hosts/interactive/interactive_host.h"
 
+#include <utility>
+
 #include "platform/failure.h"
 
 namespace jk {
@@ -12,16 +14,30 @@ constexpr int IdleMilliseconds = 8;
 
 }  // namespace
 
+InteractiveHost::InteractiveHost(std::unique_ptr<PrinterDevice> printer,
+                                 std::unique_ptr<ScreenDumper> dumper, MessageLog& log)
+    : printer_(std::move(printer)), dumper_(std::move(dumper)), log_(log) {
+  log_.setDisplay([this](const std::string& message) {
+    arrived_ = message;
+    updateMessage();  // at once: the program may be about to wait for a printer or a file
+  });
+}
+
+InteractiveHost::~InteractiveHost() {
+  log_.setDisplay({});
+}
+
 void InteractiveHost::present(const Screen& screen) {
   screen_ = &screen;
+  updateMessage();
   if (screen.version() == shownVersion_) return;
   shownVersion_ = screen.version();
   show(screen);
 }
 
 std::optional<Key> InteractiveHost::pollKey() {
-  pumpEvents(0);
-  if (keys_.empty() && !closed_) pumpEvents(IdleMilliseconds);
+  pump(0);
+  if (keys_.empty() && !closed_) pump(IdleMilliseconds);
   throwIfClosed();
   if (keys_.empty()) return std::nullopt;
   const Key key = keys_.front();
@@ -33,7 +49,7 @@ void InteractiveHost::waitForNextTick() {
   const std::int64_t start = clock_.ticks();
   while (clock_.ticks() == start) {
     throwIfClosed();
-    pumpEvents(clock_.millisecondsToNextTick());
+    pump(clock_.millisecondsToNextTick());
   }
   throwIfClosed();
 }
@@ -42,8 +58,24 @@ void InteractiveHost::dumpScreen() {
   if (screen_ && dumper_) dumper_->dump(*screen_);
 }
 
+void InteractiveHost::pump(int timeoutMs) {
+  pumpEvents(timeoutMs);
+  updateMessage();
+}
+
+void InteractiveHost::updateMessage() {
+  if (!arrived_.empty()) {
+    message_ = std::exchange(arrived_, {});
+    messageEnds_ = clock_.ticks() + static_cast<std::int64_t>(MessageSeconds * TicksPerSecond);
+    showMessage(message_);
+  } else if (!message_.empty() && clock_.ticks() >= messageEnds_) {
+    message_.clear();
+    showMessage(message_);
+  }
+}
+
 void InteractiveHost::throwIfClosed() const {
-  if (closed_) throw HostClosed{};
+  if (closed_) throw HostClosed{.bySignal = bySignal_};
 }
 
 }  // namespace jk

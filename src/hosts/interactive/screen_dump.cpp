@@ -11,7 +11,7 @@ void ScreenDumper::dump(const Screen& screen) {
   try {
     const auto path =
         writeNewFile(folder_, "jkcal-screen", ".png", encodePng(monitorImage(pixels)));
-    log_.report("screen saved to " + path.string());
+    log_.report("screen saved as " + path.string());
     if (printer_) printer_->printPicture(pixels);
   } catch (const PlatformFailure& failure) {
     log_.report(std::string("screen dump failed: ") + failure.what());

@@ -1,8 +1,8 @@
 #pragma once
 #include <filesystem>
 
-#include "hosts/interactive/message_log.h"
 #include "hosts/interactive/monitor_image.h"
+#include "hosts/message_log.h"
 #include "hosts/printing/picture_printer.h"
 #include "platform/png_writer.h"
 #include "platform/screen.h"

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "platform/failure.h"
 
@@ -27,7 +28,8 @@ using TempFile = std::unique_ptr<std::FILE, FileCloser>;
 TempFile tempFile() {
   TempFile file(std::tmpfile());
   if (!file)
-    throw PlatformFailure(std::string("printer: no temporary file: ") + std::strerror(errno));
+    throw PlatformFailure(std::string("no temporary file for the print job: ") +
+                          std::strerror(errno));
   return file;
 }
 
@@ -84,6 +86,15 @@ int waitFor(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Why the spooler refused a job, in its own words where it gave some ("lp: ...").
+std::string refusal(const std::string& program, int status, const std::string& said) {
+  if (said.empty()) {
+    return program + " refused the job" +
+           (status > 0 ? " (exit status " + std::to_string(status) + ")" : "");
+  }
+  return said.rfind(program + ":", 0) == 0 ? said : program + ": " + said;
+}
+
 }  // namespace
 
 std::vector<std::string> lpArguments(std::string_view queue) {
@@ -107,7 +118,7 @@ std::string submitToSpooler(const std::vector<std::string>& arguments, std::stri
   TempFile output = tempFile();
   if (std::fwrite(document.data(), 1, document.size(), input.get()) != document.size() ||
       std::fflush(input.get()) != 0) {
-    throw PlatformFailure("printer: cannot hold the job for the spooler");
+    throw PlatformFailure("cannot hold the print job for the spooler");
   }
   std::rewind(input.get());
   std::vector<char*> argv;
@@ -120,15 +131,12 @@ std::string submitToSpooler(const std::vector<std::string>& arguments, std::stri
   const int error =
       posix_spawnp(&pid, argv[0], files.get(), attributes.get(), argv.data(), environ);
   if (error != 0) {
-    throw PlatformFailure("printer: cannot run " + arguments[0] + ": " + std::strerror(error));
+    throw PlatformFailure("cannot run " + arguments[0] + ": " + std::strerror(error));
   }
   const int status = waitFor(pid);
   const std::string said = readAll(output.get());
-  if (status == 127) throw PlatformFailure("printer: cannot run " + arguments[0]);
-  if (status != 0) {
-    throw PlatformFailure("printer: " + arguments[0] + " refused the job" +
-                          (said.empty() ? std::string() : ": " + said));
-  }
+  if (status == 127) throw PlatformFailure("cannot run " + arguments[0]);
+  if (status != 0) throw PlatformFailure(refusal(arguments[0], status, said));
   return said;
 }
 

@@ -19,14 +19,17 @@ SDL_Point startingSize() {
   return {640, 480};
 }
 
+constexpr const char* WindowTitle = "J&K Calendar";
+
 [[noreturn]] void fail(const std::string& what) {
   throw std::runtime_error("cannot open a window: " + what + ": " + SDL_GetError());
 }
 
 }  // namespace
 
-SdlHost::SdlHost(std::unique_ptr<PrinterDevice> printer, std::unique_ptr<ScreenDumper> dumper)
-    : InteractiveHost(std::move(printer), std::move(dumper)) {
+SdlHost::SdlHost(std::unique_ptr<PrinterDevice> printer, std::unique_ptr<ScreenDumper> dumper,
+                 MessageLog& log)
+    : InteractiveHost(std::move(printer), std::move(dumper), log) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The window's own framebuffer: changed rectangles go straight to the display, where a
   // texture framebuffer would redraw the whole window through the 3D driver for a blinking mark.
@@ -34,7 +37,7 @@ SdlHost::SdlHost(std::unique_ptr<PrinterDevice> printer, std::unique_ptr<ScreenD
   X11WindowWatch::tolerateMissingWindows();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("SDL");
   const SDL_Point size = startingSize();
-  window_ = SDL_CreateWindow("J&K Calendar", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+  window_ = SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                              size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) fail("window");
   SDL_SetWindowMinimumSize(window_, 320, 240);
@@ -60,6 +63,11 @@ void SdlHost::show(const Screen& screen) {
     if (screen.cursorVisible()) markTextCursor(pixels, screen.cursorRow(), screen.cursorColumn());
     picture_->update(pixels);
   }
+}
+
+void SdlHost::showMessage(const std::string& text) {
+  const std::string title = text.empty() ? WindowTitle : std::string(WindowTitle) + " - " + text;
+  SDL_SetWindowTitle(window_, title.c_str());
 }
 
 void SdlHost::pumpEvents(int timeoutMs) {

@@ -10,11 +10,12 @@
 namespace jk {
 
 // The program in a window: the screen as a 4:3 picture with sharp pixels, resizable, full screen
-// on F11 or Alt+Enter. Closing the window ends the program.
+// on F11 or Alt+Enter. Closing the window ends the program. Messages show in the window's title.
 class SdlHost : public InteractiveHost {
  public:
   // Throws std::runtime_error when no window can be opened.
-  SdlHost(std::unique_ptr<PrinterDevice> printer, std::unique_ptr<ScreenDumper> dumper);
+  SdlHost(std::unique_ptr<PrinterDevice> printer, std::unique_ptr<ScreenDumper> dumper,
+          MessageLog& log);
   ~SdlHost() override;
 
   void beep() override { beeper_->beep(); }
@@ -22,6 +23,7 @@ class SdlHost : public InteractiveHost {
  protected:
   void pumpEvents(int timeoutMs) override;
   void show(const Screen& screen) override;
+  void showMessage(const std::string& text) override;
 
  private:
   void handle(const SDL_Event& event);

@@ -37,7 +37,7 @@ void showTooSmall() {
 
 TerminalHost::TerminalHost(std::unique_ptr<PrinterDevice> printer,
                            std::unique_ptr<ScreenDumper> dumper, MessageLog& log)
-    : InteractiveHost(std::move(printer), std::move(dumper)), log_(log) {
+    : InteractiveHost(std::move(printer), std::move(dumper), log), log_(log) {
   // Messages written while the terminal shows the program would land in its picture.
   if (isatty(STDERR_FILENO)) log_.setHeld(true);
 }
@@ -54,7 +54,7 @@ void TerminalHost::beep() {
 void TerminalHost::pumpEvents(int timeoutMs) {
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_.fd(), POLLIN, 0}};
   ::poll(fds, 2, timeoutMs);
-  if (signals_.arrived()) requestClose();
+  if (signals_.arrived()) requestCloseBySignal();
   if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) requestClose();
   readKeys();
 }
@@ -103,8 +103,27 @@ void TerminalHost::show(const Screen& screen) {
   pixels_ = pixels;
   mode_ = screen.mode();
   fresh_ = false;
+  drawMessageLine();
   placeCursor(screen);
   refresh();
+}
+
+void TerminalHost::showMessage(const std::string&) {
+  if (!session_.bigEnough()) return;
+  int row = 0;
+  int column = 0;
+  getyx(stdscr, row, column);
+  drawMessageLine();
+  move(row, column);
+  refresh();
+}
+
+// The line under the 80 x 25 picture, where there is one.
+void TerminalHost::drawMessageLine() {
+  if (LINES <= Screen::Rows) return;
+  move(Screen::Rows, 0);
+  clrtoeol();
+  addnstr(shownMessage().c_str(), COLS - 1);
 }
 
 void TerminalHost::drawCell(int row, int column, char32_t c) {

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "hosts/interactive/interactive_host.h"
-#include "hosts/interactive/message_log.h"
+#include "hosts/message_log.h"
 #include "hosts/terminal/curses_session.h"
 #include "hosts/terminal/signal_watch.h"
 #include "platform/screen_image.h"
@@ -11,7 +11,8 @@ namespace jk {
 
 // The program in a terminal of at least 80 x 25: the text mode as text, the graphics mode as its
 // characters with braille for the pictures and lines. A hang-up or termination ends the program
-// as QUIT PROGRAM does; the terminal is given back on every way out.
+// as QUIT PROGRAM does; the terminal is given back on every way out. Messages show on the line
+// under the picture when the terminal has one.
 class TerminalHost : public InteractiveHost {
  public:
   // Throws std::runtime_error when the terminal cannot be used.
@@ -24,6 +25,7 @@ class TerminalHost : public InteractiveHost {
  protected:
   void pumpEvents(int timeoutMs) override;
   void show(const Screen& screen) override;
+  void showMessage(const std::string& text) override;
 
  private:
   static constexpr int CellCount = Screen::Rows * Screen::Columns;
@@ -32,6 +34,7 @@ class TerminalHost : public InteractiveHost {
   void resized();
   void drawCell(int row, int column, char32_t c);
   void placeCursor(const Screen& screen);
+  void drawMessageLine();
 
   MessageLog& log_;
   SignalWatch signals_;

@@ -1,4 +1,4 @@
-#include "hosts/interactive/message_log.h"
+#include "hosts/message_log.h"
 
 #include <iostream>
 
@@ -7,9 +7,10 @@ namespace jk {
 void MessageLog::report(const std::string& message) {
   if (held_) {
     waiting_.push_back(message);
-    return;
+  } else {
+    std::cerr << "jkcal: " << message << std::endl;
   }
-  std::cerr << "jkcal: " << message << std::endl;
+  if (display_) display_(message);
 }
 
 void MessageLog::setHeld(bool held) {

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/headless_run.h"
+
+namespace jk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The texts of the run's "message" events, in order.
+std::vector<std::string> messages(const test::HeadlessRun& run) {
+  std::vector<std::string> texts;
+  std::istringstream lines(run.events());
+  std::string line;
+  const std::string key = "\"text\": \"";
+  while (std::getline(lines, line)) {
+    if (line.find("\"event\": \"message\"") == std::string::npos) continue;
+    std::string text;
+    for (std::size_t i = line.find(key) + key.size(); i < line.size() && line[i] != '"'; ++i) {
+      if (line[i] == '\\') ++i;
+      text += line[i];
+    }
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+fs::path folderWith(const std::string& name, const std::string& file, const std::string& bytes) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("jkcal-why-" + std::to_string(::getpid())) / name;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  if (!file.empty()) std::ofstream(folder / file, std::ios::binary) << bytes;
+  return folder;
+}
+
+std::string entries(int count) {
+  std::string bytes;
+  for (int i = 1; i <= count; ++i) bytes += "\"e" + std::to_string(i) + "\"\r\n";
+  return bytes;
+}
+
+const std::string OpenJanuary = "{Right}{Down}{Enter}{Enter}";  // EDIT DATABASE, JANUARY
+const std::string PrintYear = "{Down}{Enter}1987{Enter}p";      // YEARLY CALENDAR, print
+
+struct Cause {
+  const char* name;
+  const char* file;  // in the data folder, with `bytes`
+  std::string bytes;
+  const char* printer;
+  std::string keys;
+  std::string message;  // the whole message, or its beginning when `ending` is given
+  const char* ending;
+  const char* endReason;
+};
+
+// Every failure names its cause at the moment it happens (before the error screen's beep), and
+// where a job or a dump went is said as it goes.
+TEST(FailureMessages, NameTheCauseAsItHappens) {
+  const Cause causes[] = {
+      {"short-file", "JAN", entries(10), "", OpenJanuary + "{Enter}",
+       "JAN: the file ends before entry 11", nullptr, "error-screen"},
+      {"save-in-the-way", "JAN.NEW/x", "", "", OpenJanuary + "d1{Enter}{Esc}n{Enter}",
+       "JAN: cannot save: JAN.NEW is in the way", nullptr, "error-screen"},
+      {"sheet-printer", nullptr, "", "file:/nonexistent-folder/printer.prn",
+       OpenJanuary + "{Esc}y{Enter}",
+       "cannot open /nonexistent-folder/printer.prn: No such file or directory", nullptr,
+       "error-screen"},
+      {"year-printer", nullptr, "", "file:/nonexistent-folder/printer.prn", PrintYear + "mq",
+       "cannot open /nonexistent-folder/printer.prn: No such file or directory", nullptr, "quit"},
+      {"year-printed", nullptr, "", "", PrintYear + "q", "printed ", "/printer.prn", "quit"},
+      {"dump", nullptr, "", "", "{PrtSc}q", "screen saved as ", "/dump-1.png", "quit"},
+  };
+  for (const Cause& c : causes) {
+    SCOPED_TRACE(c.name);
+    const fs::path data = folderWith(c.name, "", "");
+    if (c.file) {
+      const fs::path file = data / c.file;
+      fs::create_directories(file.parent_path());
+      if (file.filename() != "x") std::ofstream(file, std::ios::binary) << c.bytes;
+    }
+    test::RunOptions options;
+    options.dataDir = data;
+    options.printer = c.printer;
+    const auto run = test::runScript(c.keys, options);
+    const auto said = messages(run);
+    ASSERT_EQ(said.size(), 1u) << run.events();
+    if (c.ending) {
+      EXPECT_EQ(said[0].rfind(c.message, 0), 0u) << said[0];
+      EXPECT_TRUE(said[0].ends_with(c.ending)) << said[0];
+    } else {
+      EXPECT_TRUE(said[0].starts_with(c.message)) << said[0];
+    }
+    EXPECT_EQ(run.endReason(), c.endReason);
+    if (run.count("beep") > 0) {
+      EXPECT_LT(run.events().find("\"message\""), run.events().find("\"beep\""));
+    }
+  }
+}
+
+// The command says the cause on standard error, ready for a user to act on.
+TEST(FailureMessages, GoToStandardError) {
+  const fs::path data = folderWith("stderr", "JAN", entries(10));
+  const fs::path keys = data / "keys";
+  std::ofstream(keys) << OpenJanuary << "{Enter}";
+  const std::string command = std::string(JKCAL_BINARY) + " --headless --keys " + keys.string() +
+                              " --out " + (data / "out").string() + " --data-dir " + data.string() +
+                              " 2>&1 >/dev/null";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string err;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, pipe)) err += buffer;
+  EXPECT_EQ(WEXITSTATUS(::pclose(pipe)), 1);
+  EXPECT_NE(err.find("jkcal: JAN: the file ends before entry 11\n"), std::string::npos) << err;
+  fs::remove_all(data);
+}
+
+}  // namespace
+}  // namespace jk

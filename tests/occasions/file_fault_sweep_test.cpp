@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/disk_file_store.h"
+#include "platform/failure.h"
+#include "support/faulty_calls.h"
+#include "support/headless_run.h"
+
+namespace jk {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FaultyCalls;
+using Fault = FaultyCalls::Fault;
+
+// Every call of a load and of a save fails in turn, or the run is cut off there as a kill would
+// cut it; the month file is then the old or the new version byte for byte, and the next save
+// succeeds and leaves only the month file behind.
+class FileFaultSweep : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ =
+        fs::temp_directory_path() / ("jkcal-sweep-" + std::to_string(::getpid())) / info->name();
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_.parent_path()); }
+
+  void put(const std::string& name, const std::string& bytes) {
+    std::ofstream(folder_ / name, std::ios::binary) << bytes;
+  }
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(folder_)) {
+      out.push_back(e.path().filename().string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
+  // Runs `work` with the calls armed; true when it ended without a failure or a kill.
+  template <typename Work>
+  bool armed(FaultyCalls& calls, Fault fault, int at, int error, Work work) {
+    calls.arm(fault, at, error);
+    try {
+      work();
+      return true;
+    } catch (const PlatformFailure&) {
+      EXPECT_EQ(fault, Fault::Fail) << "call " << at;
+    } catch (const FaultyCalls::Killed&) {
+      EXPECT_EQ(fault, Fault::Stop) << "call " << at;
+    }
+    calls.reap();
+    return false;
+  }
+
+  fs::path folder_;
+};
+
+struct FaultKind {
+  Fault fault;
+  int error;
+};
+constexpr FaultKind Kinds[] = {{Fault::Fail, EIO}, {Fault::Fail, ENOSPC}, {Fault::Stop, 0}};
+
+std::string version(char c) {
+  std::string bytes;
+  for (int i = 1; i <= 80; ++i)
+    bytes += "\"" + std::string(static_cast<std::size_t>(i), c) + "\"\r\n";
+  return bytes;
+}
+
+TEST_F(FileFaultSweep, ASaveCutAnywhereLeavesTheOldOrTheNewFile) {
+  const std::string oldBytes = version('o');
+  const std::string newBytes = version('n');
+  FaultyCalls calls;
+  put("JAN", oldBytes);
+  {
+    DiskFileStore store(folder_, {}, &calls);
+    calls.arm(Fault::None);
+    store.writeWholeFile("JAN", newBytes);
+  }
+  const int steps = calls.count();
+  ASSERT_GT(steps, 5);
+  int points = 0;
+  for (const FaultKind& kind : Kinds) {
+    for (int at = 1; at <= steps; ++at) {
+      put("JAN", oldBytes);
+      DiskFileStore store(folder_, {}, &calls);
+      const bool done =
+          armed(calls, kind.fault, at, kind.error, [&] { store.writeWholeFile("JAN", newBytes); });
+      ++points;
+      const std::string now = test::readFile(folder_ / "JAN");
+      EXPECT_TRUE(now == oldBytes || now == newBytes) << "call " << at << " of " << steps;
+      if (done) {
+        EXPECT_EQ(now, newBytes) << "call " << at;
+      }
+      if (kind.fault == Fault::Fail) {
+        EXPECT_EQ(names(), std::vector<std::string>{"JAN"}) << "call " << at;
+      }
+
+      DiskFileStore next(folder_);
+      next.writeWholeFile("JAN", "after");
+      EXPECT_EQ(test::readFile(folder_ / "JAN"), "after") << "call " << at;
+      EXPECT_EQ(names(), std::vector<std::string>{"JAN"}) << "call " << at;
+    }
+  }
+  std::cout << "save fault points: " << points << " (" << steps << " calls)\n";
+}
+
+TEST_F(FileFaultSweep, ALoadCutAnywhereTouchesNothing) {
+  const std::string bytes = version('x');
+  put("FEB", bytes);
+  FaultyCalls calls;
+  const auto load = [&](DiskFileStore& store) {
+    std::string read;
+    store.readFile("FEB", [&read](std::string_view piece) {
+      read += piece;
+      return true;
+    });
+    return read;
+  };
+  {
+    DiskFileStore store(folder_, {}, &calls);
+    calls.arm(Fault::None);
+    EXPECT_EQ(load(store), bytes);
+  }
+  const int steps = calls.count();
+  ASSERT_GT(steps, 2);
+  int points = 0;
+  for (const FaultKind& kind : Kinds) {
+    for (int at = 1; at <= steps; ++at) {
+      DiskFileStore store(folder_, {}, &calls);
+      std::string read;
+      const bool done = armed(calls, kind.fault, at, kind.error, [&] { read = load(store); });
+      ++points;
+      if (done) {
+        EXPECT_EQ(read, bytes) << "call " << at;
+      }
+      EXPECT_EQ(test::readFile(folder_ / "FEB"), bytes) << "call " << at;
+      EXPECT_EQ(names(), std::vector<std::string>{"FEB"}) << "call " << at;
+    }
+  }
+  std::cout << "load fault points: " << points << " (" << steps << " calls)\n";
+}
+
+}  // namespace
+}  // namespace jk
