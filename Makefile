@@ -1,9 +1,11 @@
 # Quick start: `make run` builds and starts J&K Calendar; `make test` builds and runs every test.
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
+WEB_BUILD ?= build-web
 JOBS ?= $(shell nproc)
+PORT ?= 8080
 
-.PHONY: run test sanitize bench sheets setup configure build clean
+.PHONY: run test sanitize bench sheets setup configure build clean web serve
 
 setup:
 	@./scripts/setup.sh
@@ -36,5 +38,13 @@ sheets: build
 	./$(BUILD)/design_sheet --pages out/design-pages.png
 	@echo "wrote out/designs.png and out/design-pages.png"
 
+# The web page: a static site in $(WEB_BUILD)/site (index.html at its root), and a quick look at
+# it on http://127.0.0.1:$(PORT)/.
+web: setup
+	JOBS=$(JOBS) ./scripts/build_web.sh $(WEB_BUILD)
+
+serve: web
+	/usr/bin/python3 scripts/serve_site.py $(WEB_BUILD)/site $(PORT)
+
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(WEB_BUILD)

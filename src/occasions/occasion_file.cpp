@@ -19,7 +19,7 @@ OccasionTable loadOccasions(Platform& platform, const OccasionMonth& month) {
   try {
     return readOccasionFields(bytes);
   } catch (const PlatformFailure& failure) {
-    throw PlatformFailure(state.currentMonthAbbrev + ": " + failure.what());
+    throw PlatformFailure(month.abbrev + ": " + failure.what());
   }
 }
 

@@ -96,17 +96,13 @@ class Page:
                 self.settle()
                 time.sleep(value * TICK)
             else:
-                self.settle()
-                snaps[value] = self.canvas()
+                snaps[value] = self.snapshot()
 
-    def canvas(self):
-        lit = self.value("""(() => {
-            const c = document.getElementById('screen');
-            const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-            let out = '';
-            for (let i = 0; i < data.length; i += 4) out += data[i] > 127 ? '1' : '0';
-            return out; })()""")
-        return bytes(int(c) for c in lit)
+    def snapshot(self):
+        """The canvas at the program's next key read after a quiet tick, as {Snap} takes it."""
+        self.driver.execute_script("jkcalPage.requestSnapshot()")
+        self.wait_for("return jkcalPage.snapshot !== null")
+        return bytes(int(c) for c in self.value("jkcalPage.snapshot"))
 
 
 def snapshot(out_dir, name):
@@ -253,11 +249,19 @@ class Storage(BrowserCase):
         self.page.run(EDIT_JANUARY + "{Esc}n", {})
         self.page.settle()
         self.assertEqual(self.stored("JAN"), before)
-        # The disk refuses a read-only file; the browser's storage refuses as when it is full.
-        os.chmod(os.path.join(data, "JAN"), 0o444)
         self.driver.execute_script("""IDBObjectStore.prototype.put = function () {
             throw new DOMException('the storage is full', 'QuotaExceededError'); };""")
-        self.expect_same_screens(OPEN_JANUARY + "d1{Enter}{Esc}{Snap error}", data)
+        snaps = {}
+        self.page.run(OPEN_JANUARY + "d1{Enter}{Esc}{Snap error}", snaps)
+        # The error screen is one picture whatever failed: here, as the headless host shows it
+        # for a month file that ends early.
+        broken = self.folder("broken")
+        with open(os.path.join(broken, "JAN"), "wb") as f:
+            f.write(b'"short"\r\n')
+        out = headless(OPEN_JANUARY + "{Snap error}", broken, self.folder("out"))
+        self.assertEqual(snaps["error"], snapshot(out, "error"))
+        self.assertIn("QuotaExceededError", self.page.value(
+            "document.getElementById('status').textContent"))
         self.assertEqual(self.stored("JAN"), before)
         self.page.open()
         self.assertEqual(self.stored("JAN"), before)

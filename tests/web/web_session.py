@@ -1,30 +1,20 @@
 """A local static server for the built site and a headless Chromium looking at it."""
 
 import contextlib
-import functools
-import http.server
 import os
 import shutil
+import sys
 import tempfile
 import threading
 
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {
-        **http.server.SimpleHTTPRequestHandler.extensions_map,
-        ".wasm": "application/wasm",
-        ".js": "text/javascript",
-    }
-
-    def log_message(self, format, *args):
-        pass
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+import serve_site  # noqa: E402
 
 
 @contextlib.contextmanager
 def serve(site):
     """Serves the site on 127.0.0.1 at a free port; yields the address of index.html."""
-    handler = functools.partial(QuietHandler, directory=site)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    server = serve_site.make_server(site, 0, quiet=True)
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()
     try:

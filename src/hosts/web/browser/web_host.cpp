@@ -12,6 +12,11 @@ namespace jk {
 
 namespace {
 
+// How long an empty key read waits for a key: as in the window, a few milliseconds, well under
+// one clock tick, so that polling loops leave the processor idle. Longer would leave the screen
+// as it stands at the read (a page's cursor mark erased, say) on show for most of each tick.
+constexpr int IdleMilliseconds = 8;
+
 EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* event, void* host) {
   return static_cast<WebHost*>(host)->keyDown(*event);
 }
@@ -40,12 +45,10 @@ void WebHost::present(const Screen& screen) {
   page::showScreen(renderScreen(screen), {cursor, row, column});
 }
 
-// An empty read waits until the next clock tick or the next key, whichever comes first: nothing
-// the program polls for can change sooner, and the processor stays idle meanwhile.
 std::optional<Key> WebHost::pollKey() {
   throwIfClosed();
   if (keys_.empty()) {
-    page::sleep(clock_.millisecondsToNextTick(), true);
+    page::sleep(IdleMilliseconds, true);
     throwIfClosed();
   }
   if (keys_.empty()) return std::nullopt;
@@ -65,6 +68,10 @@ void WebHost::waitForNextTick() {
 
 void WebHost::beep() {
   page::beep();
+}
+
+void WebHost::report(const std::string& message) {
+  page::say(message);
 }
 
 bool WebHost::keyDown(const EmscriptenKeyboardEvent& event) {

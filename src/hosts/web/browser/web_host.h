@@ -27,6 +27,8 @@ class WebHost : public Host {
   void beep() override;
   PrinterDevice& printer() override { return *printer_; }
   void ending(const Screen&) override { screen_ = nullptr; }
+  // Shown in the status line beside the screen.
+  void report(const std::string& message) override;
 
   // From the page: a key went down; true when the program (or the host) takes it.
   bool keyDown(const EmscriptenKeyboardEvent& event);

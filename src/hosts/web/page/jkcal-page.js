@@ -107,7 +107,10 @@
   // ---- Waiting: the program sleeps until its time is up or a key (or the tab closing) wakes it.
 
   function sleep(milliseconds, readingKeys, resume) {
-    if (readingKeys) page.emptyReads += 1;
+    if (readingKeys) {
+      page.emptyReads += 1;
+      takeRequestedSnapshot();
+    }
     resumeProgram = resume;
     sleepTimer = setTimeout(resumeNow, milliseconds);
   }
@@ -118,6 +121,26 @@
     const resume = resumeProgram;
     resumeProgram = null;
     resume();
+  }
+
+  // The screen as it stands when the program reads the keyboard once every key typed has been
+  // read and a clock tick has passed with none waiting: the moment a headless run's snapshot
+  // shows.
+  let snapshotQuietSince;  // undefined: none asked for; null: keys still being read
+  function requestSnapshot() {
+    page.snapshot = null;
+    snapshotQuietSince = null;
+  }
+  function takeRequestedSnapshot() {
+    if (snapshotQuietSince === undefined) return;
+    const now = performance.now();
+    if (snapshotQuietSince === null) snapshotQuietSince = now;
+    if (now - snapshotQuietSince < 1000 / 18.2065) return;
+    snapshotQuietSince = undefined;
+    const data = context.getImageData(0, 0, Width, Height).data;
+    let lit = '';
+    for (let i = 0; i < data.length; i += 4) lit += data[i] > 127 ? '1' : '0';
+    page.snapshot = lit;
   }
 
   // Called while the program handles an event: it resumes once that handler has returned.
@@ -464,7 +487,8 @@
     downloads: [],
     printJobs: [],
     endStatus: null,
-    isWaiting() { return resumeProgram !== null; },
+    requestSnapshot,
+    snapshot: null,
   };
   window.jkcalPage = page;
 
@@ -482,6 +506,10 @@
     document.body.appendChild(program);
   }
 
+  if (location.protocol === 'file:') {
+    say('Browsers do not run the program from a file: page; serve this folder (make serve).');
+    return;
+  }
   storage.open().then(() => say(''), (error) => {
     say('occasion files cannot be kept: ' + (error && error.message ? error.message : error));
   }).finally(startProgram);
