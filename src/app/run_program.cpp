@@ -11,6 +11,7 @@ namespace jk {
 int exitStatus(RunEnd end) {
   switch (end) {
     case RunEnd::ErrorScreen:
+    case RunEnd::WorkLost:
       return 1;
     case RunEnd::Quit:
     case RunEnd::ScriptUsedUp:
@@ -31,10 +32,15 @@ RunEnd runProgram(Host& host, FileStore& files) {
     return RunEnd::Quit;
   } catch (const PlatformFailure& failure) {
     host.report(failure.what());
-    showErrorScreen(platform);
+    try {
+      showErrorScreen(platform);
+    } catch (const HostClosed&) {
+      return RunEnd::ErrorScreen;  // closed on the error screen: still a failed run
+    }
     host.ending(platform.screen());
     return RunEnd::ErrorScreen;
   } catch (const HostClosed& closed) {
+    if (closed.workLost) return RunEnd::WorkLost;
     return closed.bySignal ? RunEnd::Signal : RunEnd::HostClosed;
   } catch (const ScriptUsedUp&) {
     return RunEnd::ScriptUsedUp;

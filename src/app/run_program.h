@@ -11,10 +11,11 @@ enum class RunEnd {
   ScriptUsedUp,  // a scripted host has no more keys and the program has settled
   HostClosed,    // the user closed the window, or the terminal went away
   Signal,        // a hang-up, termination or interrupt, taken as a close
+  WorkLost,      // a close or signal, and confirmed work could not be saved on the way out
 };
 
 // The process's exit status for a run that ended so: 0 for every normal end, 1 after the error
-// screen. This is the only place that decides it.
+// screen or when work was lost. This is the only place that decides it.
 int exitStatus(RunEnd end);
 
 // A command line or key script that cannot be run: nothing ran.

@@ -1,10 +1,12 @@
 #include "hosts/app.h"
 
 #include <iostream>
+#include <new>
 #include <stdexcept>
 
 #include "hosts/command_line.h"
 #include "hosts/host_kinds.h"
+#include "hosts/shown_text.h"
 
 namespace jk {
 
@@ -13,7 +15,7 @@ namespace {
 // A bad option or script, a folder or printer that cannot be used, a host that cannot start:
 // one line on standard error.
 int refuse(const std::exception& e) {
-  std::cerr << "jkcal: " << e.what() << "\n";
+  std::cerr << "jkcal: " << shownText(e.what()) << "\n";
   return BadCommandLineStatus;
 }
 
@@ -36,6 +38,9 @@ int runJkcal(const std::vector<std::string>& args) {
     return refuse(e);
   } catch (const std::invalid_argument& e) {
     return refuse(e);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "jkcal: out of memory\n";
+    return 1;
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "hosts/shown_text.h"
+
 #include "hosts/host_kinds.h"
 
 namespace jk {
@@ -87,7 +89,7 @@ void checkCommandLine(const Options& options) {
 
 std::string usageText() {
   std::error_code ec;
-  const std::string here = std::filesystem::current_path(ec).string();
+  const std::string here = shownText(std::filesystem::current_path(ec).string());
   return "Usage: jkcal [options]\n"
          "J&K Calendar: month pages with pictures, yearly calendars and occasion lists.\n"
          "\n" +

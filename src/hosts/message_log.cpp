@@ -2,9 +2,14 @@
 
 #include <iostream>
 
+#include "hosts/shown_text.h"
+
 namespace jk {
 
-void MessageLog::report(const std::string& message) {
+void MessageLog::report(const std::string& text) {
+  // A message may carry a path or a name from outside: it stays one line and sends no control
+  // sequence to the terminal.
+  const std::string message = shownText(text);
   if (held_) {
     waiting_.push_back(message);
   } else {

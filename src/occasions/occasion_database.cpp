@@ -13,9 +13,15 @@ void runOccasionDatabase(Platform& platform, const OccasionMonth& month) {
   showOccasionList(platform.screen(), month, table);
   try {
     editOccasionList(platform, month, table);
-  } catch (const HostClosed&) {
-    // The window went away mid-list: keep every edit that was finished, then end.
-    saveOccasions(platform, month, table);
+  } catch (const HostClosed& closed) {
+    // The window went away mid-list: keep every edit that was finished, then end. A save that
+    // fails now has no screen left to show it on: the host says why, and the run fails.
+    try {
+      saveOccasions(platform, month, table);
+    } catch (const PlatformFailure& failure) {
+      platform.host().report(failure.what());
+      throw HostClosed{closed.bySignal, true};
+    }
     throw;
   }
   platform.screen().clear();

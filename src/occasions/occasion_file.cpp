@@ -1,7 +1,6 @@
 #include "occasions/occasion_file.h"
 
 #include "occasions/occasion_format.h"
-#include "platform/failure.h"
 
 namespace jk {
 
@@ -10,17 +9,19 @@ OccasionTable loadOccasions(Platform& platform, const OccasionMonth& month) {
   screen.clear();
   screen.locate(12, 35);
   screen.writeText("Loading " + month.abbrev + "...");
-  std::string bytes;
-  const bool found = platform.files().readFile(month.abbrev, [&bytes](std::string_view piece) {
-    bytes += piece;
-    return true;
-  });
+  OccasionReader reader(month.abbrev);
+  const bool found = platform.files().readFile(
+      month.abbrev, [&reader](std::string_view piece) { return reader.take(piece); });
   if (!found) return OccasionTable{};
+<<<<<<< HEAD
   try {
     return readOccasionFields(bytes);
   } catch (const PlatformFailure& failure) {
     throw PlatformFailure(month.abbrev + ": " + failure.what());
   }
+=======
+  return reader.finish();
+>>>>>>> main
 }
 
 void saveOccasions(Platform& platform, const OccasionMonth& month, const OccasionTable& table) {

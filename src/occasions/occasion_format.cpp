@@ -1,6 +1,6 @@
 #include "occasions/occasion_format.h"
 
-#include <optional>
+#include <utility>
 
 #include "platform/failure.h"
 
@@ -21,68 +21,6 @@ std::string storable(const std::string& entry) {
   return text;
 }
 
-// Walks the data of a month file field by field.
-class FieldReader {
- public:
-  explicit FieldReader(std::string_view data) : data_(data) {}
-
-  // The next field, or nothing when the data end before it is complete.
-  std::optional<std::string> next() {
-    while (at(' ')) ++pos_;
-    if (at(Quote)) return quoted();
-    return unquoted();
-  }
-
- private:
-  bool atEnd() const { return pos_ >= data_.size(); }
-  bool at(char c) const { return !atEnd() && data_[pos_] == c; }
-  bool atLineEnd() const { return at('\r') || at('\n'); }
-
-  // A carriage return and the line feeds right after it are one line end.
-  void skipLineEnd() {
-    if (at('\r')) {
-      ++pos_;
-      while (at('\n')) ++pos_;
-    } else {
-      ++pos_;
-    }
-  }
-
-  static std::string cut(std::string_view value) {
-    return std::string(value.substr(0, OccasionTable::MaxEntryLength));
-  }
-
-  std::optional<std::string> quoted() {
-    const std::size_t start = pos_ + 1;
-    const std::size_t close = data_.find(Quote, start);
-    if (close == std::string_view::npos) return std::nullopt;
-    pos_ = close + 1;
-    while (at(' ') || at('\t')) ++pos_;
-    if (at(',')) {
-      ++pos_;
-    } else if (atLineEnd()) {
-      skipLineEnd();
-    }
-    return cut(data_.substr(start, close - start));
-  }
-
-  std::optional<std::string> unquoted() {
-    const std::size_t start = pos_;
-    while (!atEnd() && !at(',') && !atLineEnd()) ++pos_;
-    if (atEnd()) return std::nullopt;
-    const std::string_view value = data_.substr(start, pos_ - start);
-    if (at(',')) {
-      ++pos_;
-    } else {
-      skipLineEnd();
-    }
-    return cut(value);
-  }
-
-  std::string_view data_;
-  std::size_t pos_ = 0;
-};
-
 }  // namespace
 
 std::string occasionFileBytes(const OccasionTable& table) {
@@ -96,18 +34,91 @@ std::string occasionFileBytes(const OccasionTable& table) {
   return bytes;
 }
 
-OccasionTable readOccasionFields(std::string_view bytes) {
-  const std::string_view data = bytes.substr(0, bytes.find(EndOfText));
-  FieldReader reader(data);
-  OccasionTable table;
-  for (int n = 1; n <= OccasionTable::Size; ++n) {
-    std::optional<std::string> field = reader.next();
-    if (!field) {
-      throw PlatformFailure("the file ends before entry " + std::to_string(n));
-    }
-    table.entry(n) = std::move(*field);
+OccasionReader::OccasionReader(std::string fileName) : fileName_(std::move(fileName)) {}
+
+bool OccasionReader::take(std::string_view bytes) {
+  for (const char c : bytes) {
+    if (done()) break;
+    step(c);
   }
-  return table;
+  return !done();
+}
+
+void OccasionReader::append(char c) {
+  std::string& value = table_.entries[static_cast<std::size_t>(fields_)];
+  if (value.size() < OccasionTable::MaxEntryLength) value += c;  // a longer value is cut
+}
+
+void OccasionReader::endField() {
+  ++fields_;
+}
+
+// One byte of the file. A field ends at a comma or a line end; a carriage return and the line
+// feeds right after it are one line end; blanks open a field unseen; a quoted field runs to the
+// next quote, which completes it, and blanks and tabs after it are passed over up to the comma
+// or line end that closes it; an unquoted field is complete only at the comma or line end.
+void OccasionReader::step(char c) {
+  if (c == EndOfText) {
+    ended_ = true;
+    return;
+  }
+  switch (state_) {
+    case State::AfterReturn:
+      if (c == '\n') return;
+      state_ = State::FieldStart;
+      [[fallthrough]];
+    case State::FieldStart:
+      if (c == ' ') return;
+      if (c == Quote) {
+        state_ = State::Quoted;
+        return;
+      }
+      state_ = State::Unquoted;
+      [[fallthrough]];
+    case State::Unquoted:
+      if (c == ',' || c == '\r' || c == '\n') {
+        endField();
+        state_ = c == '\r' ? State::AfterReturn : State::FieldStart;
+      } else {
+        append(c);
+      }
+      return;
+    case State::Quoted:
+      if (c == Quote) {
+        endField();
+        state_ = State::AfterQuote;
+      } else {
+        append(c);
+      }
+      return;
+    case State::AfterQuote:
+      if (c == ' ' || c == '\t') return;
+      if (c == ',' || c == '\n') {
+        state_ = State::FieldStart;
+      } else if (c == '\r') {
+        state_ = State::AfterReturn;
+      } else if (c == Quote) {
+        state_ = State::Quoted;  // the next field starts right here
+      } else {
+        state_ = State::Unquoted;
+        append(c);
+      }
+      return;
+  }
+}
+
+OccasionTable OccasionReader::finish() {
+  if (fields_ < OccasionTable::Size) {
+    throw PlatformFailure(fileName_ + ": the file ends before entry " +
+                          std::to_string(fields_ + 1));
+  }
+  return std::move(table_);
+}
+
+OccasionTable readOccasionFields(std::string_view bytes, std::string fileName) {
+  OccasionReader reader(std::move(fileName));
+  reader.take(bytes);
+  return reader.finish();
 }
 
 }  // namespace jk

@@ -9,8 +9,14 @@
 
 namespace jk {
 
-// The month files as files in a folder on disk. A whole file is written in one call that never
-// leaves the previous file damaged.
+// The month files as files in a folder on disk.
+//
+// A read opens only a plain file (or a link to one), without waiting on it, and reads no more
+// than its reader asks for. A save writes a new file of its own beside the old one (beside the
+// link's target when the month file is a link), brings it to the disk and only then renames it
+// over the old one, so the old file is whole until the new one is. Saves of one folder, from
+// this program or another running copy, take turns through a lock on the folder; a new file
+// left by a save that was cut off is cleared by the next save once no running save holds it.
 class DiskFileStore : public FileStore {
  public:
   // Told the folder once, when the program first reads one of its files, so that the host
@@ -31,29 +37,29 @@ class DiskFileStore : public FileStore {
   // name in the folder.
   std::filesystem::path locate(std::string_view name);
 
-  // A file that exists but cannot be opened or read is a failure.
+  // A file that exists but is not a plain file, or cannot be opened or read, is a failure.
   bool readFile(std::string_view name, const Take& take) override;
 
-  // The bytes go to a new file beside the old one, reach the disk, and only then take the old
-  // file's place; on any failure the new file is removed and the old one stays as it was. An
-  // old file that may not be written is a failure too.
+  // A file that may not be written (read-only, not a plain file) is not replaced: a failure.
   void writeWholeFile(std::string_view name, std::string_view bytes) override;
 
-  // The name of the new file a save of `name` writes first.
-  static std::string pendingName(std::string_view name);
+  // Whether `file` in a folder is a new file that a save of `target` writes first.
+  static bool isPendingName(std::string_view file, std::string_view target);
 
  private:
-  // Failures name the file as `name` and say why ("MAR: cannot save: ...").
-  void replace(std::string_view name, const std::filesystem::path& target, std::string_view bytes);
-  int createPending(std::string_view name, const std::filesystem::path& pending, mode_t mode);
-  void writeAll(int fd, std::string_view bytes, std::string_view name);
-  mode_t modeFor(const std::filesystem::path& target);
-  void syncFolder(const std::filesystem::path& folder);
+  struct Save;
+  std::filesystem::path followLinks(const std::filesystem::path& path, const Save& save);
+  void lockFolder(Save& save);
+  void clearLeftovers(const Save& save);
+  void createPending(Save& save, mode_t mode);
+  void writeAll(const Save& save, std::string_view bytes);
+  void abandon(Save& save);
 
   std::filesystem::path folder_;
   FirstRead firstRead_;
   PosixCalls posix_;
   SystemCalls& calls_;
+  unsigned saves_ = 0;  // numbers this store's new files
 };
 
 }  // namespace jk

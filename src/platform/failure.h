@@ -19,6 +19,7 @@ struct ProgramEnd {};
 // that hold unsaved confirmed work save it on the way out and let this pass on.
 struct HostClosed {
   bool bySignal = false;  // a hang-up, termination or interrupt rather than the user's close
+  bool workLost = false;  // confirmed work could not be saved on the way out (and was reported)
 };
 
 // A scripted host has given its last key and the program has settled: unwinds to the top.

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,11 @@
 
 namespace jk {
 
+// What a printer device calls, again and again, while it waits on its destination (a spooler that
+// has not ended, a device or pipe that takes no data): the host handles its events meanwhile, and
+// a close or a signal ends the program from here (HostClosed) as it would anywhere else.
+using PrinterWaitHook = std::function<void()>;
+
 // Where printed bytes go. write() and endJob() throw PlatformFailure when the destination cannot
 // take them; a destination that only takes whole jobs reports its failure at endJob().
 class PrinterDevice {
@@ -16,6 +22,8 @@ class PrinterDevice {
   virtual ~PrinterDevice() = default;
   virtual void write(std::string_view bytes) = 0;
   virtual void endJob() = 0;
+  // Given by the host that owns the device; a device that never waits ignores it.
+  virtual void setWaitHook(PrinterWaitHook) {}
 };
 
 // The narrow interface between the program and the machine it runs on. Each front end (the

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/faulty_calls.h"
 #include "support/headless_run.h"
 
 namespace jk {
@@ -59,16 +60,19 @@ struct Cause {
   std::string message;  // the whole message, or its beginning when `ending` is given
   const char* ending;
   const char* endReason;
+  SystemCalls* calls = nullptr;  // the data folder's, when not the system's
 };
 
 // Every failure names its cause at the moment it happens (before the error screen's beep), and
 // where a job or a dump went is said as it goes.
 TEST(FailureMessages, NameTheCauseAsItHappens) {
+  test::FaultyCalls fullDisk;
+  fullDisk.arm(test::FaultyCalls::Fault::Fail, 1, ENOSPC, test::FaultyCalls::Call::Write);
   const Cause causes[] = {
       {"short-file", "JAN", entries(10), "", OpenJanuary + "{Enter}",
        "JAN: the file ends before entry 11", nullptr, "error-screen"},
-      {"save-in-the-way", "JAN.NEW/x", "", "", OpenJanuary + "d1{Enter}{Esc}n{Enter}",
-       "JAN: cannot save: JAN.NEW is in the way", nullptr, "error-screen"},
+      {"save-disk-full", nullptr, "", "", OpenJanuary + "d1{Enter}{Esc}n{Enter}",
+       "JAN: cannot save: No space left on device", nullptr, "error-screen", &fullDisk},
       {"sheet-printer", nullptr, "", "file:/nonexistent-folder/printer.prn",
        OpenJanuary + "{Esc}y{Enter}",
        "cannot open /nonexistent-folder/printer.prn: No such file or directory", nullptr,
@@ -89,6 +93,7 @@ TEST(FailureMessages, NameTheCauseAsItHappens) {
     test::RunOptions options;
     options.dataDir = data;
     options.printer = c.printer;
+    options.calls = c.calls;
     const auto run = test::runScript(c.keys, options);
     const auto said = messages(run);
     ASSERT_EQ(said.size(), 1u) << run.events();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -59,6 +62,26 @@ class FakeLp : public ::testing::Test {
     script.close();
     fs::permissions(dir_ / "lp", fs::perms::owner_all);
   }
+  // A spooler of the test's own: `body` is a shell script.
+  void installScript(const std::string& body) {
+    std::ofstream script(dir_ / "lp");
+    script << "#!/bin/sh\n" << body;
+    script.close();
+    fs::permissions(dir_ / "lp", fs::perms::owner_all);
+  }
+  // True when the process whose id the fake spooler wrote into `file` still runs a second later
+  // (a killed one takes a moment to go; one that its new parent has not reaped does not count).
+  bool running(const std::string& file) {
+    const std::string pid = slurp(dir_ / file);
+    if (pid.empty()) return false;
+    for (int tries = 0; tries < 100; ++tries) {
+      const std::string stat = slurp("/proc/" + std::to_string(std::stoi(pid)) + "/stat");
+      const auto state = stat.find(") ");
+      if (state == std::string::npos || stat[state + 2] == 'Z') return false;
+      ::usleep(10'000);
+    }
+    return true;
+  }
   fs::path dir_;
   std::string oldPath_;
 };
@@ -113,6 +136,53 @@ TEST_F(FakeLp, NoSpoolerIsAPrinterFailure) {
   SpoolerPrinterDevice device("", {});
   device.write("X\r\n");
   EXPECT_THROW(device.endJob(), PlatformFailure);
+}
+
+std::string failureOf(PrinterDevice& device, const std::string& job) {
+  try {
+    device.write(job);
+    device.endJob();
+  } catch (const PlatformFailure& failure) {
+    return failure.what();
+  }
+  return "";
+}
+
+// A spooler that never answers is given up as "printer not responding", and it is ended with the
+// program it started; the host went on handling its events meanwhile.
+TEST_F(FakeLp, ASpoolerThatNeverAnswersIsEndedAsNotResponding) {
+  const std::string sleeper = (dir_ / "sleeper").string();
+  installScript("echo $$ > '" + (dir_ / "lp.pid").string() + "'\nsleep 3600 &\necho $! > '" +
+                sleeper + "'\nwait\n");
+  using namespace std::chrono_literals;
+  SpoolerPrinterDevice device("", {}, 300ms);
+  int calls = 0;
+  device.setWaitHook([&] { ++calls; });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(failureOf(device, std::string(100'000, 'x')), "printer not responding");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+  EXPECT_GE(calls, 5);
+  EXPECT_FALSE(running("lp.pid"));
+  EXPECT_FALSE(running("sleeper"));
+}
+
+TEST_F(FakeLp, AClosedHostEndsTheWaitAndTheSpooler) {
+  installScript("echo $$ > '" + (dir_ / "lp.pid").string() + "'\nexec sleep 3600\n");
+  SpoolerPrinterDevice device("", {});
+  int calls = 0;
+  device.setWaitHook([&] {
+    if (++calls == 10) throw HostClosed{};
+  });
+  device.write("X\r\n");
+  EXPECT_THROW(device.endJob(), HostClosed);
+  EXPECT_FALSE(running("lp.pid"));
+}
+
+TEST_F(FakeLp, ASpoolerThatStopsReadingIsAFailure) {
+  installScript("head -c 1000 > /dev/null\n");  // ends well, but without the rest of the job
+  SpoolerPrinterDevice device("", {});
+  EXPECT_EQ(failureOf(device, std::string(200'000, 'x')),
+            "printer closed the connection after 1,000 bytes");
 }
 
 }  // namespace

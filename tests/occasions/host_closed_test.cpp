@@ -3,11 +3,15 @@
 #include <unistd.h>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
+#include "app/run_program.h"
 #include "occasions/occasion_database.h"
 #include "platform/disk_file_store.h"
 #include "platform/failure.h"
+#include "support/faulty_calls.h"
 #include "support/headless_run.h"
 
 namespace jk {
@@ -32,6 +36,9 @@ class ClosingHost : public Host {
   void waitForNextTick() override { ++ticks_; }
   void beep() override {}
   PrinterDevice& printer() override { return printer_; }
+  void report(const std::string& message) override { reported.push_back(message); }
+
+  std::vector<std::string> reported;
 
  private:
   struct NoPrinter : PrinterDevice {
@@ -72,6 +79,31 @@ TEST(OccasionHostClosed, SavesTheFinishedEditsAndLetsTheCloseThrough) {
     EXPECT_THROW(runOccasionDatabase(platform, {"JUN", "JUNE"}), HostClosed) << c.typed;
     EXPECT_EQ(test::readFile(folder / "JUN"), c.saved) << c.typed;
   }
+  fs::remove_all(folder);
+}
+
+// A save that fails as the window closes is said, naming the file and the cause, and the run
+// ends as a failure; the old file stays.
+TEST(OccasionHostClosed, AFailedSaveOnTheWayOutSaysWhy) {
+  const fs::path folder = fs::temp_directory_path() / ("jkcal-lost-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::ofstream(folder / "JUN", std::ios::binary) << entryLines("Old/1");
+  test::FaultyCalls calls;
+  calls.arm(test::FaultyCalls::Fault::Fail, 1, ENOSPC, test::FaultyCalls::Call::Write);
+  ClosingHost host("e1\rAnn\r3\r");
+  DiskFileStore files(folder, {}, &calls);
+  Platform platform(host, files);
+  try {
+    runOccasionDatabase(platform, {"JUN", "JUNE"});
+    ADD_FAILURE() << "the close did not pass";
+  } catch (const HostClosed& closed) {
+    EXPECT_TRUE(closed.workLost);
+    EXPECT_EQ(exitStatus(RunEnd::WorkLost), 1);
+  }
+  EXPECT_EQ(host.reported, std::vector<std::string>{
+                               "JUN: cannot save: No space left on device (the old file is kept)"});
+  EXPECT_EQ(test::readFile(folder / "JUN"), entryLines("Old/1"));
   fs::remove_all(folder);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/faulty_calls.h"
 #include "support/headless_run.h"
 
 namespace jk {
@@ -197,8 +198,9 @@ TEST(OccasionDatabase, FileUnderAnotherCaseIsUsedAndSavedBackUnderItsName) {
 TEST(OccasionDatabase, FailedSaveEndsOnTheErrorScreenAndKeepsTheOldFile) {
   const std::string old = fileOf(numberedEntries());
   const auto data = dataFolder("JAN", old);
-  fs::create_directory(data / "JAN.NEW");  // the new file cannot be made beside the old one
-  const auto run = runScript(openMonth() + "d1{Enter}{Esc}n{Enter}", {data, ""});
+  test::FaultyCalls calls;  // the disk is full
+  calls.arm(test::FaultyCalls::Fault::Fail, 1, ENOSPC, test::FaultyCalls::Call::Write);
+  const auto run = runScript(openMonth() + "d1{Enter}{Esc}n{Enter}", {data, "", {}, &calls});
   EXPECT_EQ(run.endReason(), "error-screen");
   EXPECT_EQ(readFile(data / "JAN"), old);
 }

@@ -100,6 +100,31 @@ TEST(OccasionFormat, DataEndingBeforeTheLastFieldIsAFailure) {
   EXPECT_NO_THROW(readOccasionFields(full + "\x1a" + "junk"));
 }
 
+// The bytes may come in pieces of any size, split anywhere, and the reader asks for none after
+// the 80th field.
+TEST(OccasionFormat, ReadsTheSameTableFromPiecesAndStopsAtThe80thField) {
+  std::string file = "  Mom, \"Dad\" \t,\"a\r\nb\"\r\n\n\nx\ry\n" + std::string(300, 'z') + "\r\n";
+  file += emptyLines(73) + "\"last\"" + "never read";
+  const OccasionTable whole = readOccasionFields(file);
+  EXPECT_EQ(whole.entry(80), "last");
+  for (std::size_t size = 1; size <= 7; ++size) {
+    OccasionReader reader("JAN");
+    std::size_t at = 0;
+    while (at < file.size() && reader.take(std::string_view(file).substr(at, size))) at += size;
+    EXPECT_EQ(reader.finish(), whole) << "pieces of " << size;
+    EXPECT_LT(at, file.size() - 8) << "pieces of " << size;
+  }
+}
+
+TEST(OccasionFormat, TheFailureNamesTheFileAndTheEntryMissing) {
+  try {
+    readOccasionFields(emptyLines(79), "APR");
+    FAIL() << "no failure";
+  } catch (const PlatformFailure& failure) {
+    EXPECT_STREQ(failure.what(), "APR: the file ends before entry 80");
+  }
+}
+
 TEST(OccasionFormat, DoubleQuoteInAnEntryNeverShiftsLaterEntries) {
   // An unquoted field may hold a double quote; written back it must not cut the entry.
   const OccasionTable table = readOccasionFields("Al \"Bud\"/4\r\n\"next\"\r\n" + emptyLines(78));

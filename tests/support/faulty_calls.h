@@ -1,5 +1,6 @@
 #pragma once
 #include <cerrno>
+#include <functional>
 #include <set>
 
 #include "platform/system_calls.h"
@@ -11,12 +12,31 @@ namespace jk::test {
 class FaultyCalls : public SystemCalls {
  public:
   enum class Fault { None, Fail, Stop };
+  enum class Call {
+    Any,
+    Open,
+    Read,
+    Write,
+    Fsync,
+    Close,
+    Fstat,
+    Stat,
+    Lstat,
+    Access,
+    Rename,
+    Unlink,
+    Flock,
+    Readlink,
+    ListFolder
+  };
   // Thrown by the call at which a Stop cuts the run off.
   struct Killed {};
 
-  // Call number `at` fails with `error` (Fail), or throws Killed and it and every later call
-  // do nothing (Stop). Fault::None only counts.
-  void arm(Fault fault, int at = 0, int error = EIO);
+  // Call number `at` (of the kind `only`, when given) fails with `error` (Fail), or throws
+  // Killed and it and every later call do nothing (Stop). Fault::None only counts.
+  void arm(Fault fault, int at = 0, int error = EIO, Call only = Call::Any);
+  // Called before each call is made, with its kind.
+  void setWatcher(std::function<void(Call)> watcher) { watcher_ = std::move(watcher); }
   int count() const { return count_; }
   bool killed() const { return dead_; }
   // Closes what a cut-off run left open, as the system does when a process dies, and makes
@@ -40,12 +60,14 @@ class FaultyCalls : public SystemCalls {
 
  private:
   // True when this call must not be made (errno is set); throws Killed at the cut-off.
-  bool trips();
+  bool trips(Call call);
 
   PosixCalls real_;
   Fault fault_ = Fault::None;
   int at_ = 0;
   int error_ = EIO;
+  Call only_ = Call::Any;
+  std::function<void(Call)> watcher_;
   int count_ = 0;
   bool dead_ = false;
   std::set<int> open_;

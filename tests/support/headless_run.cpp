@@ -11,6 +11,7 @@
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/key_script.h"
 #include "hosts/printer_destination.h"
+#include "platform/disk_file_store.h"
 #include "platform/screen_image.h"
 
 namespace jk::test {
@@ -132,7 +133,8 @@ HeadlessRun runScript(const std::string& script, const RunOptions& options) {
   host.setSnapshotObserver([&run](const std::string& name, const Screen& screen) {
     run.screens.insert_or_assign(name, screen);
   });
-  run.exitCode = exitStatus(runHeadlessSession(host, run.dataDir));
+  DiskFileStore files(run.dataDir, {}, options.calls);
+  run.exitCode = exitStatus(runHeadlessSession(host, files));
   return run;
 }
 

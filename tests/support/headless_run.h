@@ -8,6 +8,7 @@
 
 #include "platform/host.h"
 #include "platform/screen.h"
+#include "platform/system_calls.h"
 
 namespace jk::test {
 
@@ -16,6 +17,8 @@ struct RunOptions {
   std::string printer;            // empty: printer.prn in the output folder
   // A printer device of the test's own, used instead of `printer` when set.
   std::function<std::unique_ptr<PrinterDevice>()> printerDevice;
+  // The system calls the data folder's files are read and saved with, when not the system's.
+  SystemCalls* calls = nullptr;
 };
 
 // The outcome of one headless run of the real program on a key script.

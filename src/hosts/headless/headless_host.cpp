@@ -3,9 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "hosts/printer_destination.h"
 #include "hosts/screen_snapshot.h"
@@ -50,19 +49,38 @@ const char* endReasonName(RunEnd end) {
       return "host-closed";
     case RunEnd::Signal:
       return "signal";
+    case RunEnd::WorkLost:
+      return "work-lost";
   }
   return "unknown";
 }
 
+// A script longer than any a person or a program would write is refused before it fills the
+// memory: a device such as /dev/zero never ends. Parsed, each key takes some 40 bytes.
+constexpr std::size_t MaxScriptBytes = std::size_t{16} << 20;
+
+std::string readBounded(std::istream& in, const std::string& path) {
+  std::string text;
+  std::vector<char> buffer(std::size_t{1} << 16);
+  while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
+    text.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
+    if (text.size() > MaxScriptBytes) {
+      throw ScriptError("the key script " + path + " is larger than 16 MiB");
+    }
+  }
+  if (in.bad()) throw ScriptError("cannot read the key script " + path);
+  return text;
+}
+
 std::string readScript(const std::string& path) {
-  if (path == "-") {
-    return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  if (path == "-") return readBounded(std::cin, "on standard input");
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    throw ScriptError("the key script " + path + " is a folder");
   }
   std::ifstream file(path, std::ios::binary);
   if (!file) throw ScriptError("cannot read the key script " + path);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  return readBounded(file, path);
 }
 
 }  // namespace
@@ -91,6 +109,7 @@ class HeadlessHost::RecordingPrinter : public PrinterDevice {
     host_.event("print", "\"bytes\": " + std::to_string(accepted_));
     accepted_ = 0;
   }
+  void setWaitHook(PrinterWaitHook hook) override { device_->setWaitHook(std::move(hook)); }
 
  private:
   void fail() {
@@ -213,8 +232,7 @@ void HeadlessHost::finish(RunEnd end) {
   event("end", std::string("\"reason\": \"") + endReasonName(end) + "\"");
 }
 
-RunEnd runHeadlessSession(HeadlessHost& host, const std::filesystem::path& dataDir) {
-  DiskFileStore files(dataDir);
+RunEnd runHeadlessSession(HeadlessHost& host, FileStore& files) {
   const RunEnd end = runProgram(host, files);
   host.finish(end);
   return end;
@@ -228,7 +246,8 @@ RunEnd runHeadless(const Options& options) {
     printer = makePrinterDevice(options.printer, [&log](const std::string& m) { log.report(m); });
   }
   HeadlessHost host(std::move(script), options.outDir, std::move(printer), &log);
-  return runHeadlessSession(host, options.dataDir);
+  DiskFileStore files(options.dataDir);
+  return runHeadlessSession(host, files);
 }
 
 }  // namespace jk

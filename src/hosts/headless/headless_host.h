@@ -11,6 +11,7 @@
 #include "hosts/command_line.h"
 #include "hosts/headless/key_script.h"
 #include "hosts/message_log.h"
+#include "platform/file_store.h"
 #include "platform/host.h"
 
 namespace jk {
@@ -67,7 +68,7 @@ class HeadlessHost : public Host {
 };
 
 // Runs the program on a headless host to its end and writes the final snapshot and end event.
-RunEnd runHeadlessSession(HeadlessHost& host, const std::filesystem::path& dataDir);
+RunEnd runHeadlessSession(HeadlessHost& host, FileStore& files);
 
 // The headless run the command line asks for: its key script, output folder and printer.
 RunEnd runHeadless(const Options& options);

@@ -21,6 +21,19 @@ InteractiveHost::InteractiveHost(std::unique_ptr<PrinterDevice> printer,
     arrived_ = message;
     updateMessage();  // at once: the program may be about to wait for a printer or a file
   });
+  printer_->setWaitHook([this] { whilePrinterWaits(); });
+}
+
+void InteractiveHost::whilePrinterWaits() {
+  printerWaiting_ = true;
+  try {
+    pump(0);
+  } catch (...) {
+    printerWaiting_ = false;
+    throw;
+  }
+  printerWaiting_ = false;
+  throwIfClosed();
 }
 
 InteractiveHost::~InteractiveHost() {
@@ -55,7 +68,9 @@ void InteractiveHost::waitForNextTick() {
 }
 
 void InteractiveHost::dumpScreen() {
-  if (screen_ && dumper_) dumper_->dump(*screen_);
+  // The printer is busy with a job: the screen is saved but not printed, rather than starting a
+  // second wait inside the first.
+  if (screen_ && dumper_) dumper_->dump(*screen_, !printerWaiting_);
 }
 
 void InteractiveHost::pump(int timeoutMs) {

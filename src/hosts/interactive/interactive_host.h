@@ -18,6 +18,7 @@ class InteractiveHost : public Host {
  public:
   static constexpr double MessageSeconds = 6;
 
+  // While the printer waits on its destination the host goes on handling its events.
   InteractiveHost(std::unique_ptr<PrinterDevice> printer, std::unique_ptr<ScreenDumper> dumper,
                   MessageLog& log);
   ~InteractiveHost() override;
@@ -51,6 +52,7 @@ class InteractiveHost : public Host {
 
  private:
   void throwIfClosed() const;
+  void whilePrinterWaits();
   void pump(int timeoutMs);
   // Shows a message that came, or takes away one whose time is up.
   void updateMessage();
@@ -62,6 +64,7 @@ class InteractiveHost : public Host {
   const Screen* screen_ = nullptr;
   std::uint64_t shownVersion_ = ~std::uint64_t{0};
   bool closed_ = false;
+  bool printerWaiting_ = false;
   bool bySignal_ = false;
   MessageLog& log_;
   std::string message_;

@@ -15,7 +15,8 @@ class ScreenDumper {
  public:
   ScreenDumper(std::filesystem::path folder, PicturePrinter* printer, MessageLog& log)
       : folder_(std::move(folder)), printer_(printer), log_(log) {}
-  void dump(const Screen& screen);
+  // `mayPrint` false: the printer is busy, the screen is only saved.
+  void dump(const Screen& screen, bool mayPrint = true);
 
  private:
   std::filesystem::path folder_;

@@ -1,5 +1,6 @@
 #include "hosts/printing/lp_command.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "hosts/printing/destination_output.h"
 #include "platform/failure.h"
 
 extern char** environ;
@@ -54,7 +56,10 @@ class SpawnAttributes {
     sigfillset(&all);
     posix_spawnattr_setsigmask(&attr_, &none);
     posix_spawnattr_setsigdefault(&attr_, &all);
-    posix_spawnattr_setflags(&attr_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    // A group of its own, so that a spooler given up is ended with whatever it started.
+    posix_spawnattr_setpgroup(&attr_, 0);
+    posix_spawnattr_setflags(
+        &attr_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
   }
   ~SpawnAttributes() { posix_spawnattr_destroy(&attr_); }
   const posix_spawnattr_t* get() const { return &attr_; }
@@ -78,13 +83,73 @@ class SpawnFiles {
   posix_spawn_file_actions_t actions_;
 };
 
-int waitFor(pid_t pid) {
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
+// The spooler's process group, ended and reaped unless it ended by itself: a job given up (no
+// answer, the program closing) leaves nothing running, not even a child of the spooler's own.
+class SpoolerProcess {
+ public:
+  explicit SpoolerProcess(pid_t pid) : pid_(pid) {}
+  ~SpoolerProcess() {
+    if (pid_ <= 0) return;
+    ::kill(-pid_, SIGKILL);
+    while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+    }
   }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+  SpoolerProcess(const SpoolerProcess&) = delete;
+  SpoolerProcess& operator=(const SpoolerProcess&) = delete;
+
+  // Its exit status once it has ended (-1 for a death by signal), waiting as `wait` allows.
+  int waitForEnd(DestinationWait& wait) {
+    for (;;) {
+      int status = 0;
+      const pid_t ended = ::waitpid(pid_, &status, WNOHANG);
+      if (ended == pid_) {
+        pid_ = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+      if (ended < 0 && errno != EINTR) {
+        pid_ = 0;
+        return -1;
+      }
+      wait.waitOn(-1, 0);
+    }
+  }
+
+ private:
+  pid_t pid_;
+};
+
+// The spooler's standard input: the job goes through a pipe, so that the bytes it takes show
+// that it is alive.
+class JobPipe {
+ public:
+  JobPipe() {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) {
+      throw PlatformFailure(std::string("no pipe for the spooler: ") + std::strerror(errno));
+    }
+    read_ = ends[0];
+    write_ = ends[1];
+    ::fcntl(write_, F_SETFL, O_NONBLOCK);
+  }
+  ~JobPipe() {
+    closeRead();
+    closeWrite();
+  }
+  JobPipe(const JobPipe&) = delete;
+  JobPipe& operator=(const JobPipe&) = delete;
+  int readEnd() const { return read_; }
+  int writeEnd() const { return write_; }
+  void closeRead() { closeEnd(read_); }
+  void closeWrite() { closeEnd(write_); }
+
+ private:
+  static void closeEnd(int& fd) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
+  int read_ = -1;
+  int write_ = -1;
+};
 
 // Why the spooler refused a job, in its own words where it gave some ("lp: ...").
 std::string refusal(const std::string& program, int status, const std::string& said) {
@@ -113,19 +178,15 @@ std::vector<std::string> lpArguments(std::string_view queue) {
   return args;
 }
 
-std::string submitToSpooler(const std::vector<std::string>& arguments, std::string_view document) {
-  TempFile input = tempFile();
+std::string submitToSpooler(const std::vector<std::string>& arguments, std::string_view document,
+                            const PrinterWaitHook& hook, std::chrono::milliseconds patience) {
+  JobPipe input;
   TempFile output = tempFile();
-  if (std::fwrite(document.data(), 1, document.size(), input.get()) != document.size() ||
-      std::fflush(input.get()) != 0) {
-    throw PlatformFailure("cannot hold the print job for the spooler");
-  }
-  std::rewind(input.get());
   std::vector<char*> argv;
   for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
 
-  SpawnFiles files(fileno(input.get()), fileno(output.get()));
+  SpawnFiles files(input.readEnd(), fileno(output.get()));
   SpawnAttributes attributes;
   pid_t pid = 0;
   const int error =
@@ -133,10 +194,23 @@ std::string submitToSpooler(const std::vector<std::string>& arguments, std::stri
   if (error != 0) {
     throw PlatformFailure("cannot run " + arguments[0] + ": " + std::strerror(error));
   }
-  const int status = waitFor(pid);
+  SpoolerProcess spooler(pid);
+  input.closeRead();
+
+  DestinationWait wait(hook, patience);
+  std::int64_t taken = 0;
+  std::string lost;  // why the spooler did not take the whole job, when it did not
+  try {
+    writeToDestination(input.writeEnd(), document, wait, taken, arguments[0]);
+  } catch (const DestinationClosed& closed) {
+    lost = closed.what();  // it has ended, or is ending: what it says then tells more
+  }
+  input.closeWrite();
+  const int status = spooler.waitForEnd(wait);
   const std::string said = readAll(output.get());
   if (status == 127) throw PlatformFailure("cannot run " + arguments[0]);
   if (status != 0) throw PlatformFailure(refusal(arguments[0], status, said));
+  if (!lost.empty()) throw PlatformFailure(lost);
   return said;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "hosts/printing/destination_wait.h"
 
 namespace jk {
 
@@ -11,8 +14,11 @@ namespace jk {
 std::vector<std::string> lpArguments(std::string_view queue);
 
 // Runs the spooler (found on PATH, no shell) with the document on its standard input and waits
-// for it. Returns what it said on success (the request id); throws PlatformFailure when it cannot
-// be started or refuses the job.
-std::string submitToSpooler(const std::vector<std::string>& arguments, std::string_view document);
+// for it, running `hook` meanwhile. Returns what it said on success (the request id); throws
+// PlatformFailure when it cannot be started, refuses the job, or takes no data and gives no
+// answer for `patience` (then it is ended, with anything it started).
+std::string submitToSpooler(const std::vector<std::string>& arguments, std::string_view document,
+                            const PrinterWaitHook& hook,
+                            std::chrono::milliseconds patience = DestinationWait::NoAnswerLimit);
 
 }  // namespace jk

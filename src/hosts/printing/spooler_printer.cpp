@@ -5,8 +5,12 @@
 
 namespace jk {
 
-SpoolerPrinterDevice::SpoolerPrinterDevice(std::string queue, PrintReport report)
-    : queue_(std::move(queue)), arguments_(lpArguments(queue_)), report_(std::move(report)) {}
+SpoolerPrinterDevice::SpoolerPrinterDevice(std::string queue, PrintReport report,
+                                           std::chrono::milliseconds patience)
+    : queue_(std::move(queue)),
+      arguments_(lpArguments(queue_)),
+      report_(std::move(report)),
+      patience_(patience) {}
 
 void SpoolerPrinterDevice::endJob() {
   if (job_.empty()) return;
@@ -20,7 +24,7 @@ void SpoolerPrinterDevice::printPicture(const ScreenPixels& pixels) {
 }
 
 void SpoolerPrinterDevice::submit(const std::string& document, const std::string& what) {
-  const std::string said = submitToSpooler(arguments_, document);
+  const std::string said = submitToSpooler(arguments_, document, hook_, patience_);
   if (!report_) return;
   const std::string queue = queue_.empty() ? "the default queue" : "queue " + queue_;
   report_("printed " + what + " to " + queue + " with lp" +

@@ -1,7 +1,9 @@
 #pragma once
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include "hosts/printing/destination_wait.h"
 #include "hosts/printing/picture_printer.h"
 #include "hosts/printing/print_report.h"
 #include "platform/host.h"
@@ -12,10 +14,13 @@ namespace jk {
 // printer takes, a screen dump as a one-page PDF.
 class SpoolerPrinterDevice : public PrinterDevice, public PicturePrinter {
  public:
-  // Throws std::invalid_argument for a queue name that cannot be passed safely.
-  SpoolerPrinterDevice(std::string queue, PrintReport report);
+  // Throws std::invalid_argument for a queue name that cannot be passed safely. A spooler that
+  // takes no data and gives no answer for `patience` fails the job.
+  SpoolerPrinterDevice(std::string queue, PrintReport report,
+                       std::chrono::milliseconds patience = DestinationWait::NoAnswerLimit);
   void write(std::string_view bytes) override { job_ += bytes; }
   void endJob() override;
+  void setWaitHook(PrinterWaitHook hook) override { hook_ = std::move(hook); }
   void printPicture(const ScreenPixels& pixels) override;
 
  private:
@@ -24,6 +29,8 @@ class SpoolerPrinterDevice : public PrinterDevice, public PicturePrinter {
   std::string queue_;
   std::vector<std::string> arguments_;
   PrintReport report_;
+  std::chrono::milliseconds patience_;
+  PrinterWaitHook hook_;
   std::string job_;
 };
 

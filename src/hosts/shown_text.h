@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace jk {
+
+// Text from outside (an option's value, a path, a file name) made safe to show on one line of a
+// terminal or a title: control characters are written as escapes ("\n", "\t", "\x1b", C1 ones as
+// "\u009b") and bytes that are not UTF-8 as "\xNN"; everything else, accented letters included,
+// stays as it is.
+std::string shownText(std::string_view text);
+
+}  // namespace jk
