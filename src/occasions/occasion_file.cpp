@@ -13,15 +13,7 @@ OccasionTable loadOccasions(Platform& platform, const OccasionMonth& month) {
   const bool found = platform.files().readFile(
       month.abbrev, [&reader](std::string_view piece) { return reader.take(piece); });
   if (!found) return OccasionTable{};
-<<<<<<< HEAD
-  try {
-    return readOccasionFields(bytes);
-  } catch (const PlatformFailure& failure) {
-    throw PlatformFailure(month.abbrev + ": " + failure.what());
-  }
-=======
   return reader.finish();
->>>>>>> main
 }
 
 void saveOccasions(Platform& platform, const OccasionMonth& month, const OccasionTable& table) {
