@@ -5,6 +5,7 @@
 #include "hosts/shown_text.h"
 
 #include "hosts/host_kinds.h"
+#include "hosts/printing/system_paper.h"
 
 namespace jk {
 
@@ -67,6 +68,10 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       options.dataDir = value("--data-dir");
     } else if (arg == "--printer") {
       options.printer = value("--printer");
+    } else if (arg == "--paper") {
+      const std::string name = value("--paper");
+      options.paper = paperNamed(name);
+      if (!options.paper) throw UsageError("--paper takes letter or a4, not '" + name + "'");
     } else if (arg == "--dump-dir") {
       options.dumpDir = value("--dump-dir");
     } else {
@@ -105,12 +110,19 @@ std::string usageText() {
          ")\n"
          "  --printer DEST                file:PATH, lp, lp:QUEUE or pdf:DIR\n"
          "                                (default: headless DIR/printer.prn, otherwise pdf:.)\n"
+         "  --paper letter|a4             paper for pdf: and lp printouts (default: PAPERSIZE,\n"
+         "                                PAPERCONF, /etc/papersize, the locale, else letter)\n"
          "  --dump-dir DIR                folder for screen dumps, taken with F12 or PrintScreen\n"
          "                                (default: the current folder, " +
          here +
          ")\n"
          "  --version                     print the version\n"
          "  --help                        this text\n";
+}
+
+PaperSize chosenPaper(const Options& options) {
+  if (options.paper) return *options.paper;
+  return systemPaper();
 }
 
 }  // namespace jk

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "hosts/printing/paper_size.h"
+
 namespace jk {
 
 struct Options {
@@ -11,7 +13,8 @@ struct Options {
   std::string keys;  // key script path, "-" for standard input
   std::string outDir;
   std::string dataDir = ".";
-  std::string printer;  // empty: the host's default
+  std::string printer;             // empty: the host's default
+  std::optional<PaperSize> paper;  // empty: the system's default paper
   std::string dumpDir = ".";
   bool help = false;
   bool version = false;
@@ -28,5 +31,8 @@ Options parseCommandLine(const std::vector<std::string>& args);
 // UsageError with a one-line reason.
 void checkCommandLine(const Options& options);
 std::string usageText();
+
+// The paper printouts are laid out on: --paper, otherwise the system's default.
+PaperSize chosenPaper(const Options& options);
 
 }  // namespace jk

@@ -30,7 +30,8 @@ struct HostParts {
 HostParts makeParts(const Options& options, MessageLog& log) {
   const std::string destination = options.printer.empty() ? "pdf:" : options.printer;
   HostParts parts;
-  parts.printer = makePrinterDevice(destination, [&log](const std::string& m) { log.report(m); });
+  parts.printer = makePrinterDevice(destination, chosenPaper(options),
+                                    [&log](const std::string& m) { log.report(m); });
   auto* pictures = dynamic_cast<PicturePrinter*>(parts.printer.get());
   parts.dumper = std::make_unique<ScreenDumper>(options.dumpDir, pictures, log);
   return parts;

@@ -92,14 +92,14 @@ bool startsWith(const std::string& text, std::string_view prefix) {
 
 }  // namespace
 
-std::unique_ptr<PrinterDevice> makePrinterDevice(const std::string& destination,
+std::unique_ptr<PrinterDevice> makePrinterDevice(const std::string& destination, PaperSize paper,
                                                  PrintReport report) {
   if (startsWith(destination, "file:") && destination.size() > 5) {
     return std::make_unique<FilePrinterDevice>(destination.substr(5), std::move(report));
   }
   if (destination == "lp" || startsWith(destination, "lp:")) {
     const std::string queue = destination == "lp" ? "" : destination.substr(3);
-    return std::make_unique<SpoolerPrinterDevice>(queue, std::move(report));
+    return std::make_unique<SpoolerPrinterDevice>(queue, paper, std::move(report));
   }
   if (startsWith(destination, "pdf:")) {
     const std::filesystem::path folder = destination.size() > 4 ? destination.substr(4) : ".";
@@ -107,7 +107,7 @@ std::unique_ptr<PrinterDevice> makePrinterDevice(const std::string& destination,
     if (!std::filesystem::is_directory(folder, ec)) {
       throw std::invalid_argument("printer folder '" + folder.string() + "' is not a folder");
     }
-    return std::make_unique<PdfPrinterDevice>(folder, std::move(report));
+    return std::make_unique<PdfPrinterDevice>(folder, paper, std::move(report));
   }
   throw std::invalid_argument("unknown printer destination '" + destination +
                               "' (use file:PATH, lp, lp:QUEUE or pdf:DIR)");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "hosts/printing/destination_wait.h"
+#include "hosts/printing/paper_size.h"
 #include "hosts/printing/print_report.h"
 #include "platform/host.h"
 
@@ -37,10 +38,11 @@ class FilePrinterDevice : public PrinterDevice {
   std::string pending_;
 };
 
-// Makes the device for a --printer destination: "file:PATH", "lp", "lp:QUEUE" or "pdf:DIR" ("pdf:"
-// alone is the current folder). Each finished job is told to `report` when one is given. Throws
-// std::invalid_argument with a one-line reason for a destination that cannot be used.
-std::unique_ptr<PrinterDevice> makePrinterDevice(const std::string& destination,
+// Makes the device for a --printer destination: "file:PATH" (the raw bytes), "lp", "lp:QUEUE" or
+// "pdf:DIR" ("pdf:" alone is the current folder), the last two laying their pages out on `paper`.
+// Each finished job is told to `report` when one is given. Throws std::invalid_argument with a
+// one-line reason for a destination that cannot be used.
+std::unique_ptr<PrinterDevice> makePrinterDevice(const std::string& destination, PaperSize paper,
                                                  PrintReport report = {});
 
 }  // namespace jk

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include "platform/failure.h"
 #include "platform/host.h"
 #include "platform/printer.h"
+#include "support/pdf_reader.h"
 
 namespace jk {
 namespace {
@@ -60,7 +63,8 @@ class DeviceHost : public Host {
 TEST_F(PdfFolder, SixtySixLinesMakeOnePageAndFilesAreNeverOverwritten) {
   std::ofstream(dir_ / "jkcal-print-001.pdf") << "keep me";
   std::string said;
-  auto device = makePrinterDevice("pdf:" + dir_.string(), [&](const std::string& m) { said = m; });
+  auto device = makePrinterDevice("pdf:" + dir_.string(), PaperSize::Letter,
+                                  [&](const std::string& m) { said = m; });
   DeviceHost host(*device);
   Printer printer(host);
   printer.setWidth(Printer::NoLineBreak);
@@ -78,26 +82,70 @@ TEST_F(PdfFolder, SixtySixLinesMakeOnePageAndFilesAreNeverOverwritten) {
   EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
   EXPECT_EQ(pageCount(pdf), 1);
 
-  // Where poppler is at hand, read the text back: the 66 lines, first to last.
-  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) return;
-  const fs::path text = dir_ / "out.txt";
-  const std::string command = "pdftotext -layout '" + made.string() + "' '" + text.string() + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  const std::string read = slurp(text);
-  EXPECT_NE(read.find("LINE 1 "), std::string::npos);
-  EXPECT_NE(read.find("LINE 66 "), std::string::npos);
-  EXPECT_LT(read.find("LINE 1 "), read.find("LINE 66 "));
+  // Read back line by line, the words stand in the order they were printed.
+  if (!test::popplerAvailable()) return;
+  auto words = test::pdfText(made).words;
+  std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) {
+    return std::make_pair(std::lround(a.yMin), a.xMin) <
+           std::make_pair(std::lround(b.yMin), b.xMin);
+  });
+  std::vector<std::string> expected, read;
+  for (int line = 1; line <= 66; ++line)
+    expected.insert(expected.end(), {"LINE", std::to_string(line), "END"});
+  for (const auto& word : words) read.push_back(word.text);
+  EXPECT_EQ(read, expected);
+}
+
+// A page inked to its corners: full blocks along the first and the last line, with an accented
+// capital and a descender at the ends.
+std::string cornersJob() {
+  const std::string blocks(78, '\xDB');
+  std::string job = "\x90" + blocks + "g\r\n";
+  for (int line = 2; line <= 65; ++line) job += "\r\n";
+  return job + "g" + blocks + "\x90\r\n" + std::string(20, '\n');
+}
+
+TEST_F(PdfFolder, APageInkedToItsCornersStaysInsideTheMarginOnBothPapers) {
+  if (!test::popplerAvailable()) GTEST_SKIP() << "poppler-utils missing (scripts/setup.sh)";
+  constexpr int Dpi = 144;  // two dots to the point
+  for (const PaperSize paper : {PaperSize::Letter, PaperSize::A4}) {
+    const fs::path folder = dir_ / std::string(paperName(paper));
+    fs::create_directories(folder);
+    auto device = makePrinterDevice("pdf:" + folder.string(), paper);
+    device->write(cornersJob());
+    device->endJob();
+    const fs::path pdf = folder / "jkcal-print-001.pdf";
+    ASSERT_EQ(test::pdfText(pdf).pageWidths.size(), 1u) << "the closing line feeds add no page";
+    const test::GreyPage page = test::renderPdfPage(pdf, Dpi);
+    const test::InkBox ink = test::inkBox(page);
+    ASSERT_FALSE(ink.empty);
+    SCOPED_TRACE(std::string(paperName(paper)));
+    const int margin = 2 * 18;
+    EXPECT_GE(ink.left, margin);
+    EXPECT_GE(ink.top, margin);
+    EXPECT_LT(ink.right, page.width - margin);
+    EXPECT_LT(ink.bottom, page.height - margin);
+    // Scaled no more than it must: the limiting sides come within two points of the margin.
+    if (paper == PaperSize::Letter) {
+      EXPECT_LE(ink.top, margin + 4);
+      EXPECT_GE(ink.bottom, page.height - margin - 4);
+    } else {
+      EXPECT_LE(ink.left, margin + 4);
+      EXPECT_GE(ink.right, page.width - margin - 4);
+    }
+  }
 }
 
 TEST_F(PdfFolder, AnEmptyJobWritesNoFileAndAMissingFolderIsRefused) {
-  auto device = makePrinterDevice("pdf:" + dir_.string());
+  auto device = makePrinterDevice("pdf:" + dir_.string(), PaperSize::Letter);
   device->endJob();
   EXPECT_TRUE(fs::is_empty(dir_));
-  EXPECT_THROW(makePrinterDevice("pdf:" + (dir_ / "nowhere").string()), std::invalid_argument);
+  EXPECT_THROW(makePrinterDevice("pdf:" + (dir_ / "nowhere").string(), PaperSize::Letter),
+               std::invalid_argument);
 }
 
 TEST_F(PdfFolder, AFolderThatCannotTakeTheFileIsAPrinterFailure) {
-  auto device = makePrinterDevice("pdf:" + dir_.string());
+  auto device = makePrinterDevice("pdf:" + dir_.string(), PaperSize::Letter);
   fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
   device->write("X\r\n");
   if (::access(dir_.c_str(), W_OK) == 0) GTEST_SKIP() << "running as a user who writes anywhere";

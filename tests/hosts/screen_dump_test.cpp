@@ -31,7 +31,7 @@ TEST(MonitorImage, StretchesTheScreenToFourByThreeWithSharpPixels) {
 
 class RecordingPictures : public PicturePrinter {
  public:
-  void printPicture(const ScreenPixels&) override { ++pages; }
+  void printPicture(const ScreenPixels&, ScreenMode) override { ++pages; }
   int pages = 0;
 };
 

@@ -28,7 +28,7 @@ TEST(LpArguments, NameTheQueueAsTheValueOfDashD) {
   EXPECT_THROW(lpArguments("-oraw"), std::invalid_argument);
   EXPECT_THROW(lpArguments("-"), std::invalid_argument);
   EXPECT_THROW(lpArguments("bad\nname"), std::invalid_argument);
-  EXPECT_THROW(makePrinterDevice("lp:-h"), std::invalid_argument);
+  EXPECT_THROW(makePrinterDevice("lp:-h", PaperSize::Letter), std::invalid_argument);
 }
 
 std::string slurp(const fs::path& path) {
@@ -36,6 +36,20 @@ std::string slurp(const fs::path& path) {
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();
+}
+
+// The text of a PDF as poppler reads it.
+std::string textOf(const fs::path& pdf) {
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) {
+    return "(no pdftotext: scripts/setup.sh installs poppler-utils)";
+  }
+  const fs::path text = pdf.string() + ".txt";
+  const std::string command = "pdftotext '" + pdf.string() + "' '" + text.string() + "'";
+  if (std::system(command.c_str()) != 0) return "(pdftotext failed)";
+  std::string read = slurp(text);
+  fs::remove(text);
+  while (!read.empty() && (read.back() == '\f' || read.back() == '\n')) read.pop_back();
+  return read;
 }
 
 // A stand-in spooler first on PATH that records its arguments (one a line) and its input.
@@ -89,14 +103,16 @@ class FakeLp : public ::testing::Test {
 TEST_F(FakeLp, AJobReachesTheSpoolerWholeAtItsEnd) {
   install(0);
   std::string said;
-  auto device = makePrinterDevice("lp:office", [&](const std::string& m) { said = m; });
+  auto device =
+      makePrinterDevice("lp:office", PaperSize::Letter, [&](const std::string& m) { said = m; });
   device->write("LINE 1\r\n");
-  device->write("LINE 2\r\n");
+  device->write("Jos\x82\r\n\n\n\n");  // é in the PC character set, and line feeds to eject
   EXPECT_FALSE(fs::exists(dir_ / "input")) << "nothing goes before the job ends";
   device->endJob();
   EXPECT_EQ(slurp(dir_ / "args"), "-t\nJ&K Calendar\n-d\noffice\n");
-  EXPECT_EQ(slurp(dir_ / "input"), "LINE 1\r\nLINE 2\r\n");
-  EXPECT_NE(said.find("queue office"), std::string::npos) << said;
+  EXPECT_EQ(slurp(dir_ / "input").rfind("%PDF-", 0), 0u) << "the spooler gets the job as a PDF";
+  EXPECT_EQ(textOf(dir_ / "input"), "LINE 1\nJosé");
+  EXPECT_NE(said.find("printed 1 page to queue office"), std::string::npos) << said;
   EXPECT_NE(said.find("request id is office-7"), std::string::npos) << said;
 
   fs::remove(dir_ / "input");
@@ -106,13 +122,13 @@ TEST_F(FakeLp, AJobReachesTheSpoolerWholeAtItsEnd) {
 
 TEST_F(FakeLp, ARefusedJobIsAPrinterFailureAndIsNotSentAgain) {
   install(1);
-  SpoolerPrinterDevice device("", {});
+  SpoolerPrinterDevice device("", PaperSize::Letter, {});
   device.write("FIRST\r\n");
   EXPECT_THROW(device.endJob(), PlatformFailure);
   install(0);
   device.write("SECOND\r\n");
   device.endJob();
-  EXPECT_EQ(slurp(dir_ / "input"), "SECOND\r\n");
+  EXPECT_EQ(textOf(dir_ / "input"), "SECOND");
   EXPECT_EQ(slurp(dir_ / "args"), "-t\nJ&K Calendar\n");
 }
 
@@ -121,7 +137,7 @@ TEST_F(FakeLp, ARefusalSaysWhatTheSpoolerSaid) {
   std::ofstream(dir_ / "lp") << "#!/bin/sh\ncat >/dev/null\n"
                              << "echo 'lp: Error - No default destination.' >&2\nexit 1\n";
   fs::permissions(dir_ / "lp", fs::perms::owner_all);
-  SpoolerPrinterDevice device("", {});
+  SpoolerPrinterDevice device("", PaperSize::Letter, {});
   device.write("X\r\n");
   try {
     device.endJob();
@@ -133,7 +149,7 @@ TEST_F(FakeLp, ARefusalSaysWhatTheSpoolerSaid) {
 
 TEST_F(FakeLp, NoSpoolerIsAPrinterFailure) {
   setenv("PATH", dir_.string().c_str(), 1);  // an empty folder: no lp anywhere
-  SpoolerPrinterDevice device("", {});
+  SpoolerPrinterDevice device("", PaperSize::Letter, {});
   device.write("X\r\n");
   EXPECT_THROW(device.endJob(), PlatformFailure);
 }
@@ -155,7 +171,7 @@ TEST_F(FakeLp, ASpoolerThatNeverAnswersIsEndedAsNotResponding) {
   installScript("echo $$ > '" + (dir_ / "lp.pid").string() + "'\nsleep 3600 &\necho $! > '" +
                 sleeper + "'\nwait\n");
   using namespace std::chrono_literals;
-  SpoolerPrinterDevice device("", {}, 300ms);
+  SpoolerPrinterDevice device("", PaperSize::Letter, {}, 300ms);
   int calls = 0;
   device.setWaitHook([&] { ++calls; });
   const auto start = std::chrono::steady_clock::now();
@@ -168,7 +184,7 @@ TEST_F(FakeLp, ASpoolerThatNeverAnswersIsEndedAsNotResponding) {
 
 TEST_F(FakeLp, AClosedHostEndsTheWaitAndTheSpooler) {
   installScript("echo $$ > '" + (dir_ / "lp.pid").string() + "'\nexec sleep 3600\n");
-  SpoolerPrinterDevice device("", {});
+  SpoolerPrinterDevice device("", PaperSize::Letter, {});
   int calls = 0;
   device.setWaitHook([&] {
     if (++calls == 10) throw HostClosed{};
@@ -180,9 +196,14 @@ TEST_F(FakeLp, AClosedHostEndsTheWaitAndTheSpooler) {
 
 TEST_F(FakeLp, ASpoolerThatStopsReadingIsAFailure) {
   installScript("head -c 1000 > /dev/null\n");  // ends well, but without the rest of the job
-  SpoolerPrinterDevice device("", {});
-  EXPECT_EQ(failureOf(device, std::string(200'000, 'x')),
-            "printer closed the connection after 1,000 bytes");
+  // A document larger than a pipe holds (the PDF of a short job is too small to show it).
+  std::string failure;
+  try {
+    submitToSpooler(lpArguments(""), std::string(200'000, 'x'), {});
+  } catch (const PlatformFailure& e) {
+    failure = e.what();
+  }
+  EXPECT_EQ(failure, "printer closed the connection after 1,000 bytes");
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST(BrowserKeyMap, GivesTheWindowsCodesForThePagesKeys) {
 
 TEST(PrintPage, LaysAJobOutOnWholeSheetsWithThePcCharactersInUnicode) {
   // A quote, a backslash and a full block, then a form feed to a second sheet.
-  const std::string json = printPageJson("A\"B\\\xdb\r\n\x0cX\r\n");
+  const std::string json = printPageJson("A\"B\\\xdb\r\n\x0cX\r\n", PaperSize::Letter);
   EXPECT_NE(json.find("\"pages\":[[\"A\\\"B\\\\\u2588\""), std::string::npos) << json;
   EXPECT_NE(json.find("],[\"X\""), std::string::npos) << json;
   EXPECT_NE(json.find("\"paper\":[612,792]"), std::string::npos) << json;
@@ -73,6 +73,14 @@ TEST(PrintPage, LaysAJobOutOnWholeSheetsWithThePcCharactersInUnicode) {
   std::size_t lines = 0;
   for (std::size_t at = json.find("\"pages\""); at < json.size(); ++at) lines += json[at] == ',';
   EXPECT_EQ(lines, 2 * 65 + 1);
+}
+
+TEST(PrintPage, PlacesAScreenDumpAsThePdfPrinterDoes) {
+  // A graphics screen on a landscape sheet, a text screen upright.
+  EXPECT_EQ(picturePageJson(PaperSize::A4, ScreenMode::Graphics).rfind("{\"paper\":[841.89", 0), 0u)
+      << picturePageJson(PaperSize::A4, ScreenMode::Graphics);
+  EXPECT_EQ(picturePageJson(PaperSize::Letter, ScreenMode::Text),
+            "{\"paper\":[612,792],\"content\":[18,18,576,432]}");
 }
 
 }  // namespace

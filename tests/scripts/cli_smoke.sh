@@ -15,6 +15,10 @@ fail() { echo "FAIL: $*"; exit 1; }
 "$jkcal" --host terminal --data-dir "$out/none" </dev/null 2>"$out/err"; [ $? -eq 2 ] || fail "missing data folder"
 grep -q "data folder" "$out/err" || fail "missing data folder message"
 
+"$jkcal" --paper b5 --help 2>"$out/err"; [ $? -eq 2 ] || fail "bad paper exit status"
+grep -q "letter or a4" "$out/err" || fail "bad paper message"
+"$jkcal" --paper A4 --help >/dev/null || fail "--paper A4"
+
 printf '{Nope}' > "$out/bad.keys"
 "$jkcal" --headless --keys "$out/bad.keys" --out "$out/run" 2>"$out/err"; [ $? -eq 2 ] || fail "bad script"
 "$jkcal" --headless --keys "$out/missing.keys" --out "$out/run" 2>/dev/null; [ $? -eq 2 ] || fail "missing script"
@@ -25,4 +29,10 @@ for f in menu.png menu.txt final.png final.txt events.jsonl; do
 done
 [ "$(wc -l < "$out/run/menu.txt")" -eq 25 ] || fail "menu.txt has 25 lines"
 grep -q '"reason": "quit"' "$out/run/events.jsonl" || fail "end event"
+
+# A printout's destination is said on standard error and in the events.
+printf '{Down}{Enter}1987{Enter}pq' | "$jkcal" --headless --keys - --out "$out/year" 2>"$out/err" ||
+  fail "yearly printout run"
+grep -q "printed 4171 bytes to $out/year/printer.prn" "$out/err" || fail "printout destination said"
+grep -q '"text": "printed 4171 bytes' "$out/year/events.jsonl" || fail "message event"
 echo "cli smoke: ok"

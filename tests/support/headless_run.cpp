@@ -123,13 +123,15 @@ HeadlessRun runScript(const std::string& script, const RunOptions& options) {
   HeadlessRun run;
   run.outDir = freshFolder("out");
   run.dataDir = options.dataDir.empty() ? freshFolder("data") : options.dataDir;
+  MessageLog log;  // where the printer says where each job went, as a user's run does
   std::unique_ptr<PrinterDevice> printer;
   if (options.printerDevice) {
     printer = options.printerDevice();
   } else if (!options.printer.empty()) {
-    printer = makePrinterDevice(options.printer);
+    printer = makePrinterDevice(options.printer, options.paper,
+                                [&log](const std::string& message) { log.report(message); });
   }
-  HeadlessHost host(parseKeyScript(script), run.outDir, std::move(printer));
+  HeadlessHost host(parseKeyScript(script), run.outDir, std::move(printer), &log);
   host.setSnapshotObserver([&run](const std::string& name, const Screen& screen) {
     run.screens.insert_or_assign(name, screen);
   });

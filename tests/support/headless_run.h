@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/printing/paper_size.h"
 #include "platform/host.h"
 #include "platform/screen.h"
 #include "platform/system_calls.h"
@@ -19,6 +20,7 @@ struct RunOptions {
   std::function<std::unique_ptr<PrinterDevice>()> printerDevice;
   // The system calls the data folder's files are read and saved with, when not the system's.
   SystemCalls* calls = nullptr;
+  PaperSize paper = PaperSize::Letter;  // for a pdf: or lp printer
 };
 
 // The outcome of one headless run of the real program on a key script.

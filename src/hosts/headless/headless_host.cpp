@@ -10,6 +10,7 @@
 #include "hosts/screen_snapshot.h"
 #include "platform/disk_file_store.h"
 #include "platform/failure.h"
+#include "platform/screen_image.h"
 
 namespace jk {
 
@@ -132,6 +133,7 @@ HeadlessHost::HeadlessHost(std::vector<ScriptStep> script, std::filesystem::path
     printer = std::make_unique<FilePrinterDevice>(
         outDir_ / "printer.prn", [this](const std::string& message) { report(message); });
   }
+  pictures_ = dynamic_cast<PicturePrinter*>(printer.get());
   printer_ = std::make_unique<RecordingPrinter>(*this, std::move(printer));
   log_.setDisplay(
       [this](const std::string& message) { event("message", "\"text\": " + jsonString(message)); });
@@ -180,10 +182,7 @@ std::optional<Key> HeadlessHost::pollKey() {
       if (!settled(1)) return std::nullopt;
       snapshot(snap->name);
     } else {
-      const std::string file = "dump-" + std::to_string(++dumps_) + ".png";
-      if (screen_) writeScreenPng(outDir_ / file, *screen_);
-      event("dump", "\"file\": \"" + file + "\"");
-      report("screen saved as " + (outDir_ / file).string());
+      dump();
     }
     ++next_;
   }
@@ -193,6 +192,21 @@ std::optional<Key> HeadlessHost::pollKey() {
     throw ScriptUsedUp{};
   }
   return std::nullopt;
+}
+
+// The screen as a PNG in the out folder and, where the printer takes pictures, on a page. A page
+// that cannot be printed is reported; the program goes on, as with the other hosts' dumps.
+void HeadlessHost::dump() {
+  const std::string file = "dump-" + std::to_string(++dumps_) + ".png";
+  if (screen_) writeScreenPng(outDir_ / file, *screen_);
+  event("dump", "\"file\": \"" + file + "\"");
+  report("screen saved as " + (outDir_ / file).string());
+  if (!screen_ || !pictures_) return;
+  try {
+    pictures_->printPicture(renderScreen(*screen_), screen_->mode());
+  } catch (const PlatformFailure& failure) {
+    report(std::string("screen dump failed: ") + failure.what());
+  }
 }
 
 void HeadlessHost::snapshot(const std::string& name) {
@@ -243,7 +257,8 @@ RunEnd runHeadless(const Options& options) {
   MessageLog log;
   std::unique_ptr<PrinterDevice> printer;
   if (!options.printer.empty()) {
-    printer = makePrinterDevice(options.printer, [&log](const std::string& m) { log.report(m); });
+    printer = makePrinterDevice(options.printer, chosenPaper(options),
+                                [&log](const std::string& m) { log.report(m); });
   }
   HeadlessHost host(std::move(script), options.outDir, std::move(printer), &log);
   DiskFileStore files(options.dataDir);

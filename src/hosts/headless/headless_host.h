@@ -11,6 +11,7 @@
 #include "hosts/command_line.h"
 #include "hosts/headless/key_script.h"
 #include "hosts/message_log.h"
+#include "hosts/printing/picture_printer.h"
 #include "platform/file_store.h"
 #include "platform/host.h"
 
@@ -50,6 +51,7 @@ class HeadlessHost : public Host {
   class RecordingPrinter;
   void event(const std::string& kind, const std::string& fields = "");
   void idle();
+  void dump();
   // Lets one quiet tick pass; true once it has.
   bool settled(int ticks);
 
@@ -59,6 +61,7 @@ class HeadlessHost : public Host {
   std::size_t next_ = 0;
   std::filesystem::path outDir_;
   std::unique_ptr<PrinterDevice> printer_;
+  PicturePrinter* pictures_ = nullptr;  // the printer, when it prints screen dumps too
   std::ofstream events_;
   const Screen* screen_ = nullptr;
   std::int64_t microseconds_ = 0;

@@ -16,7 +16,7 @@ void ScreenDumper::dump(const Screen& screen, bool mayPrint) {
       return;
     }
     log_.report("screen saved as " + path.string());
-    if (printer_) printer_->printPicture(pixels);
+    if (printer_) printer_->printPicture(pixels, screen.mode());
   } catch (const PlatformFailure& failure) {
     log_.report(std::string("screen dump failed: ") + failure.what());
   }

@@ -12,11 +12,9 @@ namespace jk {
 
 namespace {
 
-constexpr double CharacterWidth = PrintCharacterWidth;
-constexpr double LineHeight = PrintLineHeight;
-constexpr double LeftMargin = PrintLeftMargin;
-constexpr double Baseline = 9.5;  // from the top of a line's 12 points
-constexpr double PictureMargin = 36;
+// What the full block leaves free above and below it, so that the rasteriser's smoothing of its
+// edges stays within the line: a 720th of an inch, too little for any printer to show.
+constexpr double BlockInset = 0.05;
 
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
@@ -38,24 +36,44 @@ void check(cairo_status_t status) {
   }
 }
 
-// A monospaced face scaled so that one character advances exactly a tenth of an inch.
-void selectPrinterFont(cairo_t* cr) {
+// A monospaced face scaled so that one character advances exactly a tenth of an inch and the full
+// block fills exactly the line's sixth of an inch, as in the character cells of the screen: then
+// no glyph reaches into the next line, nor beyond the page image. Returns the baseline, from the
+// top of a line.
+double selectPrinterFont(cairo_t* cr) {
   // DejaVu Sans Mono has every character of the PC set; fontconfig picks a monospace face
   // when it is missing.
   cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
   cairo_set_font_size(cr, LineHeight);
+  std::string block;
+  appendUtf8(block, cp437ToUnicode(219));
   cairo_text_extents_t extents;
-  cairo_text_extents(cr, "M", &extents);
-  cairo_matrix_t matrix;
+  cairo_text_extents(cr, block.c_str(), &extents);
+  double above = -extents.y_bearing;
+  double height = extents.height;
+  if (height <= 0) {  // a face without the block: its own extents
+    cairo_font_extents_t font;
+    cairo_font_extents(cr, &font);
+    above = font.ascent;
+    height = font.ascent + font.descent;
+  }
   const double advance = extents.x_advance > 0 ? extents.x_advance : CharacterWidth;
-  cairo_matrix_init_scale(&matrix, LineHeight * CharacterWidth / advance, LineHeight);
+  const double vertical = (LineHeight - 2 * BlockInset) / height;
+  cairo_matrix_t matrix;
+  cairo_matrix_init_scale(&matrix, LineHeight * CharacterWidth / advance, LineHeight * vertical);
   cairo_set_font_matrix(cr, &matrix);
+  return BlockInset + above * vertical;
 }
 
 // Runs of plain ASCII are drawn as one text; any other character alone at its own column, so
 // that a glyph from a fallback face with another width cannot shift the rest of the line.
-void drawLine(cairo_t* cr, const std::string& line, int row) {
-  const double y = row * LineHeight + Baseline;
+void drawLine(cairo_t* cr, const std::string& line, int row, double baseline) {
+  const double y = row * LineHeight + baseline;
   std::size_t column = 0;
   while (column < line.size()) {
     std::size_t end = column;
@@ -70,7 +88,7 @@ void drawLine(cairo_t* cr, const std::string& line, int row) {
       appendUtf8(text, cp437ToUnicode(c));
       ++end;
     }
-    cairo_move_to(cr, LeftMargin + static_cast<double>(column) * CharacterWidth, y);
+    cairo_move_to(cr, static_cast<double>(column) * CharacterWidth, y);
     cairo_show_text(cr, text.c_str());
     column = end;
   }
@@ -78,17 +96,22 @@ void drawLine(cairo_t* cr, const std::string& line, int row) {
 
 }  // namespace
 
-std::string textPdf(const std::vector<PrintedPage>& pages) {
+std::string textPdf(const std::vector<PrintedPage>& pages, const PageLayout& layout) {
   std::string bytes;
   {
-    Surface surface(
-        cairo_pdf_surface_create_for_stream(appendBytes, &bytes, PaperWidth, PaperHeight));
+    Surface surface(cairo_pdf_surface_create_for_stream(appendBytes, &bytes, layout.pageWidth,
+                                                        layout.pageHeight));
     Context cr(cairo_create(surface.get()));
-    selectPrinterFont(cr.get());
+    // The page image drawn at its own size, 8 x 11 inches, scaled onto the sheet.
+    const double scale = layout.content.width / PageImageWidth;
+    cairo_translate(cr.get(), layout.content.x, layout.content.y);
+    cairo_scale(cr.get(), scale, scale);
+    const double baseline = selectPrinterFont(cr.get());
     cairo_set_source_rgb(cr.get(), 0, 0, 0);
     for (const auto& page : pages) {
       for (std::size_t row = 0; row < page.lines.size(); ++row) {
-        if (!page.lines[row].empty()) drawLine(cr.get(), page.lines[row], static_cast<int>(row));
+        if (!page.lines[row].empty())
+          drawLine(cr.get(), page.lines[row], static_cast<int>(row), baseline);
       }
       cairo_show_page(cr.get());
     }
@@ -99,7 +122,7 @@ std::string textPdf(const std::vector<PrintedPage>& pages) {
   return bytes;
 }
 
-std::string screenPdf(const ScreenPixels& pixels) {
+std::string screenPdf(const ScreenPixels& pixels, const PageLayout& layout) {
   constexpr int W = GraphicsScreen::Width;
   constexpr int H = GraphicsScreen::Height;
   Surface image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, W, H));
@@ -115,13 +138,11 @@ std::string screenPdf(const ScreenPixels& pixels) {
 
   std::string bytes;
   {
-    Surface surface(
-        cairo_pdf_surface_create_for_stream(appendBytes, &bytes, PaperWidth, PaperHeight));
+    Surface surface(cairo_pdf_surface_create_for_stream(appendBytes, &bytes, layout.pageWidth,
+                                                        layout.pageHeight));
     Context cr(cairo_create(surface.get()));
-    const double width = PaperWidth - 2 * PictureMargin;
-    const double height = width * 3 / 4;
-    cairo_translate(cr.get(), PictureMargin, PictureMargin);
-    cairo_scale(cr.get(), width / W, height / H);
+    cairo_translate(cr.get(), layout.content.x, layout.content.y);
+    cairo_scale(cr.get(), layout.content.width / W, layout.content.height / H);
     cairo_set_source_surface(cr.get(), image.get(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_NEAREST);
     cairo_paint(cr.get());

@@ -6,17 +6,20 @@
 
 namespace jk {
 
+std::string pageCount(std::size_t pages) {
+  return std::to_string(pages) + (pages == 1 ? " page" : " pages");
+}
+
 void PdfPrinterDevice::endJob() {
   if (job_.empty()) return;
   const std::string job = std::move(job_);
   job_.clear();  // a job that could not be saved is not saved again with the next one
   const auto pages = paginate(job);
-  const std::string count = std::to_string(pages.size());
-  save(textPdf(pages), "jkcal-print", count + (pages.size() == 1 ? " page" : " pages"));
+  save(textPdf(pages, textPageLayout(paper_)), "jkcal-print", pageCount(pages.size()));
 }
 
-void PdfPrinterDevice::printPicture(const ScreenPixels& pixels) {
-  save(screenPdf(pixels), "jkcal-screen", "the screen");
+void PdfPrinterDevice::printPicture(const ScreenPixels& pixels, ScreenMode mode) {
+  save(screenPdf(pixels, picturePageLayout(paper_, mode)), "jkcal-screen", "the screen");
 }
 
 void PdfPrinterDevice::save(const std::string& pdf, const std::string& stem,

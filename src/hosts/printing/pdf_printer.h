@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 
+#include "hosts/printing/paper_size.h"
 #include "hosts/printing/picture_printer.h"
 #include "hosts/printing/print_report.h"
 #include "platform/host.h"
@@ -9,21 +10,25 @@
 namespace jk {
 
 // Writes each job, when it ends, as a new PDF file in the folder (never overwriting one), laid out
-// as a line printer would print it.
+// on the paper as a line printer would print it.
 class PdfPrinterDevice : public PrinterDevice, public PicturePrinter {
  public:
-  PdfPrinterDevice(std::filesystem::path folder, PrintReport report)
-      : folder_(std::move(folder)), report_(std::move(report)) {}
+  PdfPrinterDevice(std::filesystem::path folder, PaperSize paper, PrintReport report)
+      : folder_(std::move(folder)), paper_(paper), report_(std::move(report)) {}
   void write(std::string_view bytes) override { job_ += bytes; }
   void endJob() override;
-  void printPicture(const ScreenPixels& pixels) override;
+  void printPicture(const ScreenPixels& pixels, ScreenMode mode) override;
 
  private:
   void save(const std::string& pdf, const std::string& stem, const std::string& what);
 
   std::filesystem::path folder_;
+  PaperSize paper_;
   PrintReport report_;
   std::string job_;
 };
+
+// "1 page", "2 pages": how a report counts a job's pages.
+std::string pageCount(std::size_t pages);
 
 }  // namespace jk

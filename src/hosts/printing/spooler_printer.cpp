@@ -1,13 +1,16 @@
 #include "hosts/printing/spooler_printer.h"
 
+#include "hosts/printing/line_paginator.h"
 #include "hosts/printing/lp_command.h"
 #include "hosts/printing/pdf_document.h"
+#include "hosts/printing/pdf_printer.h"
 
 namespace jk {
 
-SpoolerPrinterDevice::SpoolerPrinterDevice(std::string queue, PrintReport report,
+SpoolerPrinterDevice::SpoolerPrinterDevice(std::string queue, PaperSize paper, PrintReport report,
                                            std::chrono::milliseconds patience)
     : queue_(std::move(queue)),
+      paper_(paper),
       arguments_(lpArguments(queue_)),
       report_(std::move(report)),
       patience_(patience) {}
@@ -16,11 +19,12 @@ void SpoolerPrinterDevice::endJob() {
   if (job_.empty()) return;
   const std::string job = std::move(job_);
   job_.clear();  // a refused job is not sent again with the next one
-  submit(job, std::to_string(job.size()) + " bytes");
+  const auto pages = paginate(job);
+  submit(textPdf(pages, textPageLayout(paper_)), pageCount(pages.size()));
 }
 
-void SpoolerPrinterDevice::printPicture(const ScreenPixels& pixels) {
-  submit(screenPdf(pixels), "the screen");
+void SpoolerPrinterDevice::printPicture(const ScreenPixels& pixels, ScreenMode mode) {
+  submit(screenPdf(pixels, picturePageLayout(paper_, mode)), "the screen");
 }
 
 void SpoolerPrinterDevice::submit(const std::string& document, const std::string& what) {

@@ -1,9 +1,10 @@
 #include "hosts/web/print_page.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "hosts/printing/line_paginator.h"
-#include "hosts/printing/pdf_document.h"
+#include "hosts/printing/page_layout.h"
 #include "platform/cp437.h"
 
 namespace jk {
@@ -33,21 +34,42 @@ void appendLine(std::string& out, const std::string& line) {
   out += '"';
 }
 
+void appendNumbers(std::string& out, std::initializer_list<double> values) {
+  out += '[';
+  bool first = true;
+  for (double value : values) {
+    if (!first) out += ',';
+    first = false;
+    appendNumber(out, value);
+  }
+  out += ']';
+}
+
 }  // namespace
 
-std::string printPageJson(std::string_view jobBytes) {
-  std::string out = "{\"paper\":[";
-  appendNumber(out, PaperWidth);
-  out += ',';
-  appendNumber(out, PaperHeight);
-  out += "],\"left\":";
-  appendNumber(out, PrintLeftMargin);
-  out += ",\"top\":";
-  appendNumber(out, PrintTopMargin);
+std::string picturePageJson(PaperSize paper, ScreenMode mode) {
+  const PageLayout layout = picturePageLayout(paper, mode);
+  const PageRect& box = layout.content;
+  std::string out = "{\"paper\":";
+  appendNumbers(out, {layout.pageWidth, layout.pageHeight});
+  out += ",\"content\":";
+  appendNumbers(out, {box.x, box.y, box.width, box.height});
+  return out + "}";
+}
+
+std::string printPageJson(std::string_view jobBytes, PaperSize paper) {
+  const PageLayout layout = textPageLayout(paper);
+  const PageRect& box = layout.content;
+  std::string out = "{\"paper\":";
+  appendNumbers(out, {layout.pageWidth, layout.pageHeight});
+  out += ",\"content\":";
+  appendNumbers(out, {box.x, box.y, box.width, box.height});
+  out += ",\"image\":";
+  appendNumbers(out, {PageImageWidth, PageImageHeight});
   out += ",\"pitch\":";
-  appendNumber(out, PrintCharacterWidth);
+  appendNumber(out, CharacterWidth);
   out += ",\"lineHeight\":";
-  appendNumber(out, PrintLineHeight);
+  appendNumber(out, LineHeight);
   out += ",\"pages\":[";
   bool firstPage = true;
   for (const PrintedPage& page : paginate(jobBytes)) {

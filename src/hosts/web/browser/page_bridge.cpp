@@ -31,9 +31,12 @@ EM_JS(void, jkcalPrintJob, (const char* bytes, int length, const char* layout, i
                             JSON.parse(UTF8ArrayToString(HEAPU8, layout, layoutLength)));
 });
 
-EM_JS(void, jkcalSaveScreenDump, (const unsigned char* grey, int width, int height), {
-  Module.jkcalPage.saveScreenDump(HEAPU8.slice(grey, grey + width * height), width, height);
-});
+EM_JS(void, jkcalSaveScreenDump,
+      (const unsigned char* grey, int width, int height, const char* layout, int layoutLength), {
+        Module.jkcalPage.saveScreenDump(
+            HEAPU8.slice(grey, grey + width * height), width, height,
+            JSON.parse(UTF8ArrayToString(HEAPU8, layout, layoutLength)));
+      });
 
 EM_JS(void, jkcalEnded, (int status), { Module.jkcalPage.ended(status); });
 
@@ -97,8 +100,9 @@ void printJob(std::string_view bytes, const std::string& layoutJson) {
   jkcalPrintJob(bytes.data(), size(bytes), layoutJson.data(), size(layoutJson));
 }
 
-void saveScreenDump(const GreyImage& image) {
-  jkcalSaveScreenDump(image.pixels.data(), image.width, image.height);
+void saveScreenDump(const GreyImage& image, const std::string& layoutJson) {
+  jkcalSaveScreenDump(image.pixels.data(), image.width, image.height, layoutJson.data(),
+                      size(layoutJson));
 }
 
 void ended(int status) {

@@ -31,8 +31,9 @@ void say(std::string_view message);
 // Shows a print job's sheets (`layoutJson` from printPageJson) and opens the print dialog; the
 // raw bytes are offered as a download beside them.
 void printJob(std::string_view bytes, const std::string& layoutJson);
-// Saves the picture as a PNG download and offers it for printing.
-void saveScreenDump(const GreyImage& image);
+// Saves the picture as a PNG download and offers it for printing, placed on its sheet as
+// `layoutJson` (picturePageJson) says.
+void saveScreenDump(const GreyImage& image, const std::string& layoutJson);
 // The program has ended (0 normally, 1 after the error screen).
 void ended(int status);
 

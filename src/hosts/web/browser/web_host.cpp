@@ -5,6 +5,7 @@
 #include "hosts/interactive/monitor_image.h"
 #include "hosts/web/browser/page_bridge.h"
 #include "hosts/web/browser/web_printer.h"
+#include "hosts/web/print_page.h"
 #include "hosts/web/web_key_map.h"
 #include "platform/failure.h"
 
@@ -23,7 +24,8 @@ EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* event, void* host) {
 
 }  // namespace
 
-WebHost::WebHost() : printer_(std::make_unique<WebPrinterDevice>()) {
+WebHost::WebHost(PaperSize paper)
+    : paper_(paper), printer_(std::make_unique<WebPrinterDevice>(paper)) {
   page::attach(this);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKeyDown);
 }
@@ -95,7 +97,9 @@ bool WebHost::keyDown(const EmscriptenKeyboardEvent& event) {
 }
 
 void WebHost::dumpScreen() {
-  if (screen_) page::saveScreenDump(monitorImage(renderScreen(*screen_)));
+  if (!screen_) return;
+  page::saveScreenDump(monitorImage(renderScreen(*screen_)),
+                       picturePageJson(paper_, screen_->mode()));
 }
 
 void WebHost::close() {

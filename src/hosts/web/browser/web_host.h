@@ -5,6 +5,7 @@
 #include <emscripten/html5.h>
 
 #include "hosts/interactive/real_clock.h"
+#include "hosts/printing/paper_size.h"
 #include "platform/host.h"
 
 namespace jk {
@@ -15,7 +16,8 @@ namespace jk {
 // When the tab closes, the next key read or clock wait throws HostClosed.
 class WebHost : public Host {
  public:
-  WebHost();
+  // Print jobs and screen dumps are laid out for that paper.
+  explicit WebHost(PaperSize paper);
   ~WebHost() override;
   WebHost(const WebHost&) = delete;
   WebHost& operator=(const WebHost&) = delete;
@@ -41,6 +43,7 @@ class WebHost : public Host {
   void throwIfClosed() const;
 
   RealClock clock_;
+  PaperSize paper_;
   std::unique_ptr<PrinterDevice> printer_;
   std::deque<Key> keys_;
   const Screen* screen_ = nullptr;

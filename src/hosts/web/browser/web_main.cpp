@@ -8,7 +8,7 @@
 int main() {
   int status = 0;
   {
-    jk::WebHost host;
+    jk::WebHost host(jk::PaperSize::Letter);
     jk::BrowserFileStore files;
     status = jk::exitStatus(jk::runProgram(host, files));
   }

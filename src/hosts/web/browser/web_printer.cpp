@@ -9,7 +9,7 @@ void WebPrinterDevice::endJob() {
   if (job_.empty()) return;
   const std::string job = std::move(job_);
   job_.clear();
-  page::printJob(job, printPageJson(job));
+  page::printJob(job, printPageJson(job, paper_));
 }
 
 }  // namespace jk

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "hosts/printing/paper_size.h"
 #include "platform/host.h"
 
 namespace jk {
@@ -10,10 +11,12 @@ namespace jk {
 // (print, save as PDF, cancel) is the user's choice, not a printer failure.
 class WebPrinterDevice : public PrinterDevice {
  public:
+  explicit WebPrinterDevice(PaperSize paper) : paper_(paper) {}
   void write(std::string_view bytes) override { job_ += bytes; }
   void endJob() override;
 
  private:
+  PaperSize paper_;
   std::string job_;
 };
 

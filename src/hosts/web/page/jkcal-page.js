@@ -375,11 +375,15 @@
     printSheets.replaceChildren();
     setPaper(layout.paper[0], layout.paper[1]);
     const size = layout.pitch / measureAdvance();
+    const [x, y, width] = layout.content;
     for (const lines of layout.pages) {
       const sheet = newSheet(layout.paper[0], layout.paper[1]);
       const text = document.createElement('pre');
-      text.style.left = layout.left + 'pt';
-      text.style.top = layout.top + 'pt';
+      // The line printer's page image at its own size, scaled into its place on the sheet.
+      text.style.left = x + 'pt';
+      text.style.top = y + 'pt';
+      text.style.transform = 'scale(' + width / layout.image[0] + ')';
+      text.style.transformOrigin = '0 0';
       text.style.fontSize = size + 'pt';
       text.style.lineHeight = layout.lineHeight + 'pt';
       text.textContent = lines.join('\n');
@@ -394,7 +398,7 @@
     setTimeout(() => page.openPrintDialog(), 0);
   }
 
-  function saveScreenDump(grey, width, height) {
+  function saveScreenDump(grey, width, height, layout) {
     const picture = document.createElement('canvas');
     picture.width = width;
     picture.height = height;
@@ -407,17 +411,17 @@
     picture.toBlob((png) => {
       if (!png) return say('screen dump failed: the browser could not make the PNG');
       download(png, name);
-      // Offered for printing: the picture across the paper within half-inch margins.
+      // Offered for printing, placed on the paper as the PDF printer places a screen dump.
       printSheets.replaceChildren();
-      setPaper(612, 792);
-      const sheet = newSheet(612, 792);
+      setPaper(layout.paper[0], layout.paper[1]);
+      const sheet = newSheet(layout.paper[0], layout.paper[1]);
       const shown = document.createElement('img');
       shown.src = URL.createObjectURL(png);
       shown.alt = 'The screen';
-      shown.style.left = '36pt';
-      shown.style.top = '36pt';
-      shown.style.width = '540pt';
-      shown.style.height = '405pt';
+      shown.style.left = layout.content[0] + 'pt';
+      shown.style.top = layout.content[1] + 'pt';
+      shown.style.width = layout.content[2] + 'pt';
+      shown.style.height = layout.content[3] + 'pt';
       shown.style.filter = 'invert(1)';
       sheet.appendChild(shown);
       openPrintView('Screen dump ' + name, () => download(png, name));
