@@ -2,6 +2,8 @@
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
 WEB_BUILD ?= build-web
+# The sanitizer build uses the other compiler, so that CI builds and tests with both.
+SAN_CXX ?= clang++
 JOBS ?= $(shell nproc)
 PORT ?= 8080
 
@@ -16,7 +18,9 @@ $(BUILD)/build.ninja: | setup
 build: setup $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the program and what it links: no test, benchmark or tool.
+run: setup $(BUILD)/build.ninja
+	cmake --build $(BUILD) --target jkcal -j $(JOBS)
 	./$(BUILD)/jkcal $(ARGS)
 
 test: build
@@ -24,7 +28,8 @@ test: build
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: setup
-	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DJKCAL_SANITIZE=ON -DJKCAL_BENCH=OFF
+	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=$(SAN_CXX) -DCMAKE_BUILD_TYPE=Debug \
+	  -DJKCAL_SANITIZE=ON -DJKCAL_BENCH=OFF
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 

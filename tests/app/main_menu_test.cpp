@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/screen_image.h"
+#include "support/case_name.h"
 #include "support/headless_run.h"
 
 namespace jk {
@@ -53,6 +54,10 @@ struct RingCase {
   int column;
 };
 
+void PrintTo(const RingCase& c, std::ostream* out) {
+  *out << "keys " << c.keys << " row " << c.row << " column " << c.column;
+}
+
 class MenuRing : public ::testing::TestWithParam<RingCase> {};
 
 TEST_P(MenuRing, PointerLandsOnOption) {
@@ -72,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, MenuRing,
                                            RingCase{"{Right}{Down}", 5, 35},
                                            RingCase{"{Left}{Right}", 3, 10},
                                            RingCase{"{Right}{Right}{Right}{Left}", 3, 57},
-                                           RingCase{"x{Esc}{Home}{PgUp}7", 3, 10}));
+                                           RingCase{"x{Esc}{Home}{PgUp}7", 3, 10}),
+                         test::CaseName());
 
 TEST(MainMenu, QuitEndsWithoutEnterFromAnyPosition) {
   for (const char* keys : {"q", "Q", "{Right}{Down}q"}) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/case_name.h"
 #include "support/headless_run.h"
 
 namespace jk {
@@ -39,6 +40,10 @@ struct PickerCase {
   int row;
 };
 
+void PrintTo(const PickerCase& c, std::ostream* out) {
+  *out << "keys " << c.keys << " row " << c.row;
+}
+
 class PickerPointer : public ::testing::TestWithParam<PickerCase> {};
 
 // Up and Down wrap at both ends; nothing else moves the pointer or leaves the list.
@@ -54,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, PickerPointer,
                          ::testing::Values(PickerCase{"{Up}", 21}, PickerCase{"{Up}{Down}", 10},
                                            PickerCase{"{Down}{Down}", 12},
                                            PickerCase{"{Up}{Up}{Up}", 19},
-                                           PickerCase{"{Esc}{Left}{Right}x7{Home}{PgDn}", 10}));
+                                           PickerCase{"{Esc}{Left}{Right}x7{Home}{PgDn}", 10}),
+                         test::CaseName());
 
 }  // namespace
 }  // namespace jk

@@ -12,6 +12,11 @@ struct Extent {
   int x0, x1, y0, y1;
 };
 
+void PrintTo(const Extent& e, std::ostream* out) {
+  *out << "slot " << e.slot << " " << e.name << " x " << e.x0 << ".." << e.x1 << " y " << e.y0
+       << ".." << e.y1;
+}
+
 // Where each picture may set pixels.
 constexpr Extent Extents[] = {
     {6, "BELLS", 54, 132, 4, 35},        {7, "CABIN", 42, 120, 1, 31},

@@ -3,6 +3,7 @@
 #include "designs/design_catalogue.h"
 #include "designs/draw_design.h"
 #include "month/month_scripts.h"
+#include "support/case_name.h"
 #include "support/headless_run.h"
 
 namespace jk {
@@ -59,6 +60,10 @@ struct MoveCase {
   int slot;
 };
 
+void PrintTo(const MoveCase& c, std::ostream* out) {
+  *out << "keys " << c.keys << " row " << c.row << " column " << c.column << " slot " << c.slot;
+}
+
 class DesignPointer : public ::testing::TestWithParam<MoveCase> {};
 
 TEST_P(DesignPointer, MovesOverBothColumnsAndPreviewsItsSlot) {
@@ -80,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"{Down}{Right}", 6, 55, 24}, MoveCase{"{Down}{Right}{Left}", 6, 30, 6},
         MoveCase{"{Down}{Right}{Right}", 6, 30, 6}, MoveCase{repeat("{Down}", 9), 14, 30, 14},
         MoveCase{repeat("{Down}", 10) + "{Down}{Up}", 15, 30, 15},
-        MoveCase{repeat("{Down}", 9) + "x{Esc}5{Home}{PgDn}{F1}", 14, 30, 14}));
+        MoveCase{repeat("{Down}", 9) + "x{Esc}5{Home}{PgDn}{F1}", 14, 30, 14}),
+    test::CaseName());
 
 // A picture that writes text must not take the pointer with it.
 TEST(SelectDesign, PreviewOfFirecrackerKeepsThePointer) {

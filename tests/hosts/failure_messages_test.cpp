@@ -9,6 +9,7 @@
 
 #include "support/faulty_calls.h"
 #include "support/headless_run.h"
+#include "support/temp_folder.h"
 
 namespace jk {
 namespace {
@@ -33,11 +34,9 @@ std::vector<std::string> messages(const test::HeadlessRun& run) {
   return texts;
 }
 
-fs::path folderWith(const std::string& name, const std::string& file, const std::string& bytes) {
-  const fs::path folder =
-      fs::temp_directory_path() / ("jkcal-why-" + std::to_string(::getpid())) / name;
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+test::TempFolder folderWith(const std::string& name, const std::string& file,
+                            const std::string& bytes) {
+  test::TempFolder folder(name);
   if (!file.empty()) std::ofstream(folder / file, std::ios::binary) << bytes;
   return folder;
 }
@@ -84,14 +83,14 @@ TEST(FailureMessages, NameTheCauseAsItHappens) {
   };
   for (const Cause& c : causes) {
     SCOPED_TRACE(c.name);
-    const fs::path data = folderWith(c.name, "", "");
+    const test::TempFolder data = folderWith(c.name, "", "");
     if (c.file) {
       const fs::path file = data / c.file;
       fs::create_directories(file.parent_path());
       if (file.filename() != "x") std::ofstream(file, std::ios::binary) << c.bytes;
     }
     test::RunOptions options;
-    options.dataDir = data;
+    options.dataDir = data.path();
     options.printer = c.printer;
     options.calls = c.calls;
     const auto run = test::runScript(c.keys, options);
@@ -112,7 +111,7 @@ TEST(FailureMessages, NameTheCauseAsItHappens) {
 
 // The command says the cause on standard error, ready for a user to act on.
 TEST(FailureMessages, GoToStandardError) {
-  const fs::path data = folderWith("stderr", "JAN", entries(10));
+  const test::TempFolder data = folderWith("stderr", "JAN", entries(10));
   const fs::path keys = data / "keys";
   std::ofstream(keys) << OpenJanuary << "{Enter}";
   const std::string command = std::string(JKCAL_BINARY) + " --headless --keys " + keys.string() +
@@ -125,7 +124,6 @@ TEST(FailureMessages, GoToStandardError) {
   while (std::fgets(buffer, sizeof buffer, pipe)) err += buffer;
   EXPECT_EQ(WEXITSTATUS(::pclose(pipe)), 1);
   EXPECT_NE(err.find("jkcal: JAN: the file ends before entry 11\n"), std::string::npos) << err;
-  fs::remove_all(data);
 }
 
 }  // namespace

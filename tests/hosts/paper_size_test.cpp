@@ -11,6 +11,7 @@
 #include "hosts/printing/page_layout.h"
 #include "hosts/printing/paper_size.h"
 #include "hosts/printing/system_paper.h"
+#include "support/temp_folder.h"
 
 namespace jk {
 namespace {
@@ -82,7 +83,8 @@ class Environment : public ::testing::Test {
 };
 
 TEST_F(Environment, TheSystemSourcesComeFromTheVariablesTheFileAndTheLocale) {
-  const fs::path conf = fs::temp_directory_path() / ("jkcal-paperconf-" + std::to_string(getpid()));
+  const test::TempFolder own("paperconf");
+  const fs::path conf = own / "papersize";
   std::ofstream(conf) << "letter\n";
   set("PAPERSIZE", "A4");
   set("PAPERCONF", conf.c_str());
@@ -106,7 +108,6 @@ TEST_F(Environment, TheSystemSourcesComeFromTheVariablesTheFileAndTheLocale) {
   set("LC_PAPER", nullptr);
   set("LANG", "C.UTF-8");
   EXPECT_EQ(systemPaperSources().localePaper, std::nullopt);
-  fs::remove(conf);
 }
 
 TEST(PageLayout, ATextPageImageFitsInsideTheQuarterInchMarginCentred) {

@@ -16,6 +16,7 @@
 #include "platform/host.h"
 #include "platform/printer.h"
 #include "support/pdf_reader.h"
+#include "support/temp_folder.h"
 
 namespace jk {
 namespace {
@@ -37,12 +38,8 @@ int pageCount(const std::string& pdf) {
 
 class PdfFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("jkcal-pdf-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
+  test::TempFolder folder_{"pdf"};
+  const fs::path dir_ = folder_.path();
 };
 
 // The printer as the yearly calendar drives it: 66 lines of up to 72 characters, nothing more.

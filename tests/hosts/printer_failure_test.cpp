@@ -9,6 +9,7 @@
 
 #include "support/fifo_reader.h"
 #include "support/headless_run.h"
+#include "support/temp_folder.h"
 
 namespace jk {
 namespace {
@@ -22,10 +23,8 @@ const std::string Choice = "[P] Print     [D] Display      [M] Menu";
 const std::string SheetOfJanuary = "{Right}{Down}{Enter}{Enter}{Esc}y";  // list, save, print
 
 // A data folder whose JAN fills the sheet: 40 rows of two long entries, over 3,000 bytes.
-fs::path fullJanuary() {
-  const fs::path folder = fs::temp_directory_path() / ("jkcal-sheet-" + std::to_string(::getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+test::TempFolder fullJanuary() {
+  test::TempFolder folder("data");
   std::ofstream file(folder / "JAN", std::ios::binary);
   for (int i = 1; i <= 80; ++i)
     file << "\"Occasion number " << i << " of the month/" << i % 28 + 1 << "\"\r\n";
@@ -49,18 +48,17 @@ TEST(PrinterReaderCloses, TheYearlyPrintoutBeepsAndOffersTheChoiceAgain) {
 }
 
 TEST(PrinterReaderCloses, TheSheetEndsOnTheErrorScreen) {
-  const fs::path data = fullJanuary();
+  const test::TempFolder data = fullJanuary();
   const std::string before = test::readFile(data / "JAN");
   test::FifoReader fifo;
   fifo.start(3000);
   const auto run = runScript(SheetOfJanuary + "{Snap error}{Enter}",
-                             {.dataDir = data, .printer = "file:" + fifo.path().string()});
+                             {.dataDir = data.path(), .printer = "file:" + fifo.path().string()});
   EXPECT_EQ(fifo.join(), 3000u);
   EXPECT_NE(run.row("error", 12).find("ERROR...Enter for DOS"), std::string::npos);
   EXPECT_EQ(run.endReason(), "error-screen");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(test::readFile(data / "JAN"), before);
-  fs::remove_all(data);
 }
 
 // These wait the real 30 seconds: the scripted run's virtual clock does not shorten them.
@@ -77,16 +75,14 @@ class PrinterNotResponding : public ::testing::Test {
 };
 
 TEST_F(PrinterNotResponding, ASpoolerThatSleepsAnHour) {
-  const fs::path bin =
-      fs::temp_directory_path() / ("jkcal-sleepy-lp-" + std::to_string(::getpid()));
-  fs::create_directories(bin);
+  const test::TempFolder own("bin");
+  const fs::path bin = own.path();
   std::ofstream(bin / "lp") << "#!/bin/sh\nexec sleep 3600\n";
   fs::permissions(bin / "lp", fs::perms::owner_all);
   const std::string path = std::getenv("PATH");
   setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
   expectFailureInTime("lp");
   setenv("PATH", path.c_str(), 1);
-  fs::remove_all(bin);
 }
 
 TEST_F(PrinterNotResponding, AFifoThatNoOneReads) {

@@ -8,6 +8,7 @@
 #include "platform/screen_image.h"
 #include "support/headless_run.h"
 #include "support/pdf_reader.h"
+#include "support/temp_folder.h"
 
 namespace jk {
 namespace {
@@ -18,18 +19,15 @@ class DumpFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!test::popplerAvailable()) GTEST_SKIP() << "poppler-utils missing (scripts/setup.sh)";
-    folder_ = fs::temp_directory_path() / ("jkcal-dumppdf-" + std::to_string(getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
   }
-  void TearDown() override { fs::remove_all(folder_); }
   test::HeadlessRun dump(const std::string& keys) {
     test::RunOptions options;
     options.printer = "pdf:" + folder_.string();
     options.paper = PaperSize::Letter;
     return test::runScript(keys, options);
   }
-  fs::path folder_;
+  test::TempFolder own_{"pdf"};
+  const fs::path folder_ = own_.path();
 };
 
 // Black runs along one row of the page: where each starts and how wide it is.

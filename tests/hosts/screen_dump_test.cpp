@@ -7,6 +7,7 @@
 
 #include "hosts/sdl/sdl_beeper.h"
 #include "platform/screen_image.h"
+#include "support/temp_folder.h"
 
 namespace jk {
 namespace {
@@ -36,8 +37,8 @@ class RecordingPictures : public PicturePrinter {
 };
 
 TEST(ScreenDumper, SavesANewPictureEachTimeAndPrintsAPage) {
-  const fs::path dir = fs::temp_directory_path() / ("jkcal-dump-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const test::TempFolder own("dump");
+  const fs::path dir = own.path();
   MessageLog log;
   RecordingPictures printer;
   ScreenDumper dumper(dir, &printer, log);
@@ -51,7 +52,6 @@ TEST(ScreenDumper, SavesANewPictureEachTimeAndPrintsAPage) {
   ScreenDumper nowhere(dir / "missing", &printer, log);
   EXPECT_NO_THROW(nowhere.dump(screen));  // reported; the program goes on
   EXPECT_EQ(printer.pages, 2);
-  fs::remove_all(dir);
 }
 
 TEST(BeepTone, IsEightHundredHertzFor247Milliseconds) {

@@ -1,4 +1,5 @@
 #include "hosts/shown_text.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -53,8 +54,8 @@ Outcome runJkcal(const std::string& arguments) {
 
 // Hostile values on the command line come back as one line that sends nothing to the terminal.
 TEST(HostileCommandLine, ValuesAreShownEscapedOnOneLine) {
-  const fs::path out = fs::temp_directory_path() / ("jkcal-hostile-" + std::to_string(::getpid()));
-  fs::create_directories(out);
+  const test::TempFolder own("out");
+  const fs::path out = own.path();
   std::ofstream(out / "print.keys") << "{Down}{Enter}1987{Enter}p";
   const struct {
     std::string arguments, shown;
@@ -80,7 +81,6 @@ TEST(HostileCommandLine, ValuesAreShownEscapedOnOneLine) {
           << outcome.output;
     }
   }
-  fs::remove_all(out);
 }
 
 }  // namespace

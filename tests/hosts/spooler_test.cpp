@@ -13,6 +13,7 @@
 #include "hosts/printing/lp_command.h"
 #include "hosts/printing/spooler_printer.h"
 #include "platform/failure.h"
+#include "support/temp_folder.h"
 
 namespace jk {
 namespace {
@@ -56,15 +57,10 @@ std::string textOf(const fs::path& pdf) {
 class FakeLp : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("jkcal-fake-lp-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
     oldPath_ = std::getenv("PATH");
     setenv("PATH", (dir_.string() + ":" + oldPath_).c_str(), 1);
   }
-  void TearDown() override {
-    setenv("PATH", oldPath_.c_str(), 1);
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { setenv("PATH", oldPath_.c_str(), 1); }
   void install(int exitStatus) {
     std::ofstream script(dir_ / "lp");
     script << "#!/bin/sh\n"
@@ -96,7 +92,8 @@ class FakeLp : public ::testing::Test {
     }
     return true;
   }
-  fs::path dir_;
+  test::TempFolder folder_{"lp"};
+  const fs::path dir_ = folder_.path();
   std::string oldPath_;
 };
 

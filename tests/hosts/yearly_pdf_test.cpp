@@ -7,6 +7,7 @@
 #include "hosts/printing/page_layout.h"
 #include "support/headless_run.h"
 #include "support/pdf_reader.h"
+#include "support/temp_folder.h"
 #include "year/expected_year_page.h"
 
 namespace jk {
@@ -46,10 +47,8 @@ class YearlyPdf : public ::testing::TestWithParam<PaperSize> {};
 TEST_P(YearlyPdf, OnePageWithThe66LinesInOrderAndAllInkInsideTheMargin) {
   if (!test::popplerAvailable()) GTEST_SKIP() << "poppler-utils missing (scripts/setup.sh)";
   const PaperSize paper = GetParam();
-  const fs::path folder = fs::temp_directory_path() / ("jkcal-yearpdf-" + std::to_string(getpid()) +
-                                                       "-" + std::string(paperName(paper)));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  const test::TempFolder own("pdf");
+  const fs::path folder = own.path();
   test::RunOptions options;
   options.printer = "pdf:" + folder.string();
   options.paper = paper;
@@ -79,7 +78,6 @@ TEST_P(YearlyPdf, OnePageWithThe66LinesInOrderAndAllInkInsideTheMargin) {
   EXPECT_GT(ink.top, margin);
   EXPECT_LT(ink.right, page.width - 1 - margin);
   EXPECT_LT(ink.bottom, page.height - 1 - margin);
-  fs::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Papers, YearlyPdf, ::testing::Values(PaperSize::Letter, PaperSize::A4),

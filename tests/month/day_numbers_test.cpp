@@ -73,6 +73,10 @@ struct Start {
   int days;
 };
 
+void PrintTo(const Start& s, std::ostream* out) {
+  *out << "first weekday " << s.firstWeekday << ", " << s.days << " days";
+}
+
 class DayNumbers : public ::testing::TestWithParam<Start> {};
 
 TEST_P(DayNumbers, EveryDayStandsInItsCellAndNothingElseIsWritten) {

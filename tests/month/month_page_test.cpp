@@ -3,6 +3,7 @@
 #include "designs/draw_design.h"
 #include "month/month_page.h"
 #include "month/month_scripts.h"
+#include "support/case_name.h"
 #include "support/headless_run.h"
 
 namespace jk {
@@ -94,6 +95,10 @@ struct PageCase {
   const char* year;
 };
 
+void PrintTo(const PageCase& c, std::ostream* out) {
+  *out << "month " << c.month << " from " << c.first << " days " << c.days << " in " << c.year;
+}
+
 class MonthPages : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(MonthPages, DrawTheSetUpMonth) {
@@ -109,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Months, MonthPages,
                                            PageCase{8, 6, "", 31, "1810"},
                                            PageCase{9, 7, "", 30, "2380"},
                                            PageCase{12, 7, "", 31, "1999"},
-                                           PageCase{7, 2, "", 31, "2000"}));
+                                           PageCase{7, 2, "", 31, "2000"}),
+                         test::CaseName());
 
 TEST(MonthPage, SecondEnterReturnsToTheMenu) {
   const auto run =

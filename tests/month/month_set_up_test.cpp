@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "month/month_scripts.h"
+#include "support/case_name.h"
 #include "support/headless_run.h"
 
 namespace jk {
@@ -24,6 +25,10 @@ struct YearCase {
   bool accepted;
 };
 
+void PrintTo(const YearCase& c, std::ostream* out) {
+  *out << "\"" << c.entry << "\" " << (c.accepted ? "accepted" : "refused");
+}
+
 class YearEntry : public ::testing::TestWithParam<YearCase> {};
 
 // A refused year beeps and asks again on a blank row; an accepted one goes on to the month list.
@@ -45,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Too large for a 16-bit number: refused like any other, never a failure.
                       YearCase{"32768", false}, YearCase{"40000", false},
                       YearCase{"99999999", false}, YearCase{"1E30", false},
-                      YearCase{"1E99", false}));
+                      YearCase{"1E99", false}),
+    test::CaseName());
 
 TEST(YearPrompt, RefusedEntriesAreAskedAgainUntilOneFits) {
   const auto run = runScript("{Enter}70000{Enter}1{Enter}1987{Enter}{Snap picker}");
@@ -90,6 +96,10 @@ struct WrapCase {
   int row;
 };
 
+void PrintTo(const WrapCase& c, std::ostream* out) {
+  *out << "keys " << c.keys << " row " << c.row;
+}
+
 class WeekdayPointer : public ::testing::TestWithParam<WrapCase> {};
 
 TEST_P(WeekdayPointer, WrapsAtBothEnds) {
@@ -103,7 +113,8 @@ TEST_P(WeekdayPointer, WrapsAtBothEnds) {
 INSTANTIATE_TEST_SUITE_P(Keys, WeekdayPointer,
                          ::testing::Values(WrapCase{"", 10}, WrapCase{"{Up}", 17},
                                            WrapCase{"{Up}{Down}", 10}, WrapCase{"{Up}{Up}", 16},
-                                           WrapCase{"{Down}{Down}{Esc}x{Left}{Right}3", 12}));
+                                           WrapCase{"{Down}{Down}{Esc}x{Left}{Right}3", 12}),
+                         test::CaseName());
 
 TEST(SetUpBoxes, FebruaryLengthWraps) {
   const auto run = runScript("{Enter}1988{Enter}{Down}{Enter}{Up}{Snap up}{Down}{Snap down}");
@@ -118,6 +129,10 @@ struct UnknownCase {
   int column;
   const char* hint;
 };
+
+void PrintTo(const UnknownCase& c, std::ostream* out) {
+  *out << "keys " << c.keys << " hint at column " << c.column;
+}
 
 class UnknownAnswer : public ::testing::TestWithParam<UnknownCase> {};
 
@@ -143,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
         UnknownCase{"{Enter}1987{Enter}{Enter}{Up}{Enter}", 5,
                     "Display YEARLY CALENDAR to determine first day of month. [ENTER] MENU "},
         UnknownCase{"{Enter}1988{Enter}{Down}{Enter}{Enter}{Up}{Enter}", 5,
-                    "Display YEARLY CALENDAR to determine first day of month. [ENTER] MENU "}));
+                    "Display YEARLY CALENDAR to determine first day of month. [ENTER] MENU "}),
+    test::CaseName());
 
 TEST(SetUpBoxes, UnknownAfterACompletedSetUpStillRefusesSelectGraphics) {
   const auto run =

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "month/month_title.h"
+#include "support/case_name.h"
 
 namespace jk {
 namespace {
@@ -77,7 +78,7 @@ TEST_P(MonthTitleTest, IsCentredSolidAndStaysInItsBand) {
   EXPECT_LT(lit, 21 * 15 * n) << title.letters;
 }
 
-INSTANTIATE_TEST_SUITE_P(TwelveMonths, MonthTitleTest, ::testing::Range(1, 13));
+INSTANTIATE_TEST_SUITE_P(TwelveMonths, MonthTitleTest, ::testing::Range(1, 13), test::CaseName());
 
 TEST(MonthTitleLayoutTable, FollowsTheCentringRuleButForJulyAndAugust) {
   for (int m = 0; m < 12; ++m) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "month/month_scripts.h"
+#include "support/case_name.h"
 #include "support/headless_run.h"
 
 namespace jk {
@@ -19,6 +20,10 @@ struct CursorCase {
   int column;
   int beeps;
 };
+
+void PrintTo(const CursorCase& c, std::ostream* out) {
+  *out << "keys " << c.keys << " row " << c.row << " column " << c.column << " beeps " << c.beeps;
+}
 
 std::vector<std::pair<int, int>> markers(const test::HeadlessRun& run) {
   std::vector<std::pair<int, int>> at;
@@ -68,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         CursorCase{repeat("{Right}", 8) + "q", 7, 14, 0},
         CursorCase{repeat("{Right}", 8) + "{F1}", 7, 14, 0},
         // Column 78 never lasts: the next pass beeps and takes the cursor back to 77.
-        CursorCase{"{End}{Right}{Wait 1}{Left}", 7, 76, 1}));
+        CursorCase{"{End}{Right}{Wait 1}{Left}", 7, 76, 1}),
+    test::CaseName());
 
 TEST(PageEditor, CharacterTypedInColumn77IsBlankedOnTheNextPass) {
   const auto run = runScript(Page + "{End}Y{Snap typed}");
@@ -121,6 +127,10 @@ struct IdleKeyCase {
   int column;
 };
 
+void PrintTo(const IdleKeyCase& c, std::ostream* out) {
+  *out << "keys " << c.keys << " row " << c.row << " column " << c.column;
+}
+
 class PageIdleKeys : public ::testing::TestWithParam<IdleKeyCase> {};
 
 TEST_P(PageIdleKeys, DoNothing) {
@@ -140,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(IdleKeyCase{"|{F1}{F10}{F12}{Ext 59}{Ext 133}", 7, 3},
                       IdleKeyCase{"|{Esc}{Tab}{Chr 1}{Chr 26}{Chr 127}{Chr 0}{Chr 10}", 7, 3},
                       IdleKeyCase{"{Up}{Up}|{Up}{Up}{Home}{End}{PgUp}{F2}{Esc}", 1, 58},
-                      IdleKeyCase{"{Up}{Up}{Down}|{Up}{Up}{Down}{Home}{End}{PgUp}{Tab}", 2, 58}));
+                      IdleKeyCase{"{Up}{Up}{Down}|{Up}{Up}{Down}{Home}{End}{PgUp}{Tab}", 2, 58}),
+    test::CaseName());
 
 }  // namespace
 }  // namespace jk

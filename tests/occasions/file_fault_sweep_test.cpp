@@ -12,6 +12,7 @@
 #include "platform/failure.h"
 #include "support/faulty_calls.h"
 #include "support/headless_run.h"
+#include "support/temp_folder.h"
 
 namespace jk {
 namespace {
@@ -25,15 +26,6 @@ using Fault = FaultyCalls::Fault;
 // succeeds and leaves only the month file behind.
 class FileFaultSweep : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ =
-        fs::temp_directory_path() / ("jkcal-sweep-" + std::to_string(::getpid())) / info->name();
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_.parent_path()); }
-
   void put(const std::string& name, const std::string& bytes) {
     std::ofstream(folder_ / name, std::ios::binary) << bytes;
   }
@@ -62,7 +54,8 @@ class FileFaultSweep : public ::testing::Test {
     return false;
   }
 
-  fs::path folder_;
+  test::TempFolder own_{"sweep"};
+  const fs::path folder_ = own_.path();
 };
 
 struct FaultKind {

@@ -18,6 +18,7 @@
 #include "platform/memory_file_store.h"
 #include "support/faulty_calls.h"
 #include "support/headless_run.h"
+#include "support/temp_folder.h"
 
 namespace jk {
 namespace {
@@ -28,15 +29,6 @@ using test::readFile;
 
 class FileStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ =
-        fs::temp_directory_path() / ("jkcal-store-" + std::to_string(::getpid())) / info->name();
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_.parent_path()); }
-
   void put(const std::string& name, const std::string& bytes) {
     std::ofstream(folder_ / name, std::ios::binary) << bytes;
   }
@@ -50,7 +42,8 @@ class FileStoreTest : public ::testing::Test {
   }
   std::vector<std::string> names() const { return names(folder_); }
 
-  fs::path folder_;
+  test::TempFolder own_{"store"};
+  const fs::path folder_ = own_.path();
 };
 
 // The whole file as a read hands it over, or nothing when there is no such file.

@@ -13,6 +13,7 @@
 #include "platform/failure.h"
 #include "support/faulty_calls.h"
 #include "support/headless_run.h"
+#include "support/temp_folder.h"
 
 namespace jk {
 namespace {
@@ -58,10 +59,8 @@ std::string entryLines(const std::string& first) {
 
 // Closing the window while the list is open keeps every finished edit and no half-done one.
 TEST(OccasionHostClosed, SavesTheFinishedEditsAndLetsTheCloseThrough) {
-  const fs::path folder =
-      fs::temp_directory_path() / ("jkcal-closed-" + std::to_string(::getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  const test::TempFolder own("data");
+  const fs::path folder = own.path();
   const struct {
     const char* typed;
     std::string saved;
@@ -79,15 +78,13 @@ TEST(OccasionHostClosed, SavesTheFinishedEditsAndLetsTheCloseThrough) {
     EXPECT_THROW(runOccasionDatabase(platform, {"JUN", "JUNE"}), HostClosed) << c.typed;
     EXPECT_EQ(test::readFile(folder / "JUN"), c.saved) << c.typed;
   }
-  fs::remove_all(folder);
 }
 
 // A save that fails as the window closes is said, naming the file and the cause, and the run
 // ends as a failure; the old file stays.
 TEST(OccasionHostClosed, AFailedSaveOnTheWayOutSaysWhy) {
-  const fs::path folder = fs::temp_directory_path() / ("jkcal-lost-" + std::to_string(::getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  const test::TempFolder own("data");
+  const fs::path folder = own.path();
   std::ofstream(folder / "JUN", std::ios::binary) << entryLines("Old/1");
   test::FaultyCalls calls;
   calls.arm(test::FaultyCalls::Fault::Fail, 1, ENOSPC, test::FaultyCalls::Call::Write);
@@ -104,21 +101,17 @@ TEST(OccasionHostClosed, AFailedSaveOnTheWayOutSaysWhy) {
   EXPECT_EQ(host.reported, std::vector<std::string>{
                                "JUN: cannot save: No space left on device (the old file is kept)"});
   EXPECT_EQ(test::readFile(folder / "JUN"), entryLines("Old/1"));
-  fs::remove_all(folder);
 }
 
 TEST(OccasionHostClosed, EscapeSavesAndLeavesTheGraphicsMode) {
-  const fs::path folder =
-      fs::temp_directory_path() / ("jkcal-escape-" + std::to_string(::getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  const test::TempFolder own("data");
+  const fs::path folder = own.path();
   ClosingHost host("\x1bn");
   DiskFileStore files(folder);
   Platform platform(host, files);
   runOccasionDatabase(platform, {"JUN", "JUNE"});
   EXPECT_EQ(platform.screen().mode(), ScreenMode::Graphics);
   EXPECT_EQ(test::readFile(folder / "JUN"), entryLines(""));
-  fs::remove_all(folder);
 }
 
 }  // namespace

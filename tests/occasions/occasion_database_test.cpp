@@ -35,16 +35,8 @@ std::vector<std::string> numberedEntries() {
   return entries;
 }
 
-fs::path dataFolder(const std::string& file, const std::string& bytes) {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(info->test_suite_name()) + "." + info->name();
-  for (auto& c : name) {
-    if (c == '/') c = '_';
-  }
-  const fs::path folder =
-      fs::temp_directory_path() / ("jkcal-occ-" + std::to_string(::getpid())) / name;
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+test::TempFolder dataFolder(const std::string& file, const std::string& bytes) {
+  test::TempFolder folder("data");
   if (!file.empty()) std::ofstream(folder / file, std::ios::binary) << bytes;
   return folder;
 }
@@ -57,7 +49,7 @@ TEST(OccasionDatabase, ListScreenShowsEveryEntryInItsColumnAndCutsLongOnes) {
   entries[60] = std::string(30, 'V');  // fourth column: up to column 80
   entries[79] = std::string(30, 'W');  // bottom right: must not scroll the screen
   const auto data = dataFolder("MAR", fileOf(entries));
-  const auto run = runScript(openMonth(2) + "{Snap list}", {data, ""});
+  const auto run = runScript(openMonth(2) + "{Snap list}", {data.path(), ""});
   EXPECT_EQ(run.row("list", 1),
             "   MARCH OCCASION LIST     (File Numbers at left do not relate to dates)" +
                 std::string(8, ' '));
@@ -82,12 +74,16 @@ struct EditCase {
   std::vector<std::pair<int, std::string>> changed;  // entry number and what it holds after
 };
 
+void PrintTo(const EditCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class OccasionEditing : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(OccasionEditing, RefusesWithABeepAndKeepsWhatIsAccepted) {
   const EditCase& c = GetParam();
   const auto data = dataFolder("JAN", fileOf(numberedEntries()));
-  const auto run = runScript(openMonth() + c.keys + "{Snap list}{Esc}n", {data, ""});
+  const auto run = runScript(openMonth() + c.keys + "{Snap list}{Esc}n", {data.path(), ""});
   EXPECT_EQ(run.count("beep"), c.beeps);
   auto expected = numberedEntries();
   for (const auto& [number, text] : c.changed)
@@ -139,7 +135,7 @@ TEST(OccasionDatabase, DayTextMayNotMakeAnEntryTooLongToReadBack) {
   const std::string name(11, 'N');
   const auto run = runScript(openMonth() + "e1{Enter}" + name + "{Enter}" + std::string(244, 'x') +
                                  "{Enter}" + std::string(243, 'x') + "{Enter}{Esc}n",
-                             {data, ""});
+                             {data.path(), ""});
   EXPECT_EQ(run.count("beep"), 1);
   auto expected = numberedEntries();
   expected[0] = name + "/" + std::string(243, 'x');
@@ -168,7 +164,7 @@ TEST(OccasionDatabase, UnchangedListSavesTheSameBytes) {
   entries[3] = "Smith, Jo/4";
   entries[10] = "A very long occasion text/1";
   const auto data = dataFolder("APR", fileOf(entries));
-  const auto run = runScript(openMonth(3) + "{Snap list}{Esc}n", {data, ""});
+  const auto run = runScript(openMonth(3) + "{Snap list}{Esc}n", {data.path(), ""});
   EXPECT_EQ(run.text("list", 7, 1, 15), " 4 )Smith, Jo/4");
   EXPECT_EQ(readFile(data / "APR"), fileOf(entries));
 }
@@ -178,7 +174,7 @@ TEST(OccasionDatabase, BrokenFileEndsOnTheErrorScreenAndStaysUntouched) {
       fileOf(std::vector<std::string>(40)) + "\x1a" + fileOf(std::vector<std::string>(40));
   for (const std::string& bytes : {fileOf(std::vector<std::string>(79)), broken}) {
     const auto data = dataFolder("JAN", bytes);
-    const auto run2 = runScript(openMonth() + "{Enter}", {data, ""});
+    const auto run2 = runScript(openMonth() + "{Enter}", {data.path(), ""});
     EXPECT_EQ(run2.exitCode, 1);
     EXPECT_EQ(run2.endReason(), "error-screen");
     EXPECT_EQ(readFile(data / "JAN"), bytes);
@@ -188,7 +184,7 @@ TEST(OccasionDatabase, BrokenFileEndsOnTheErrorScreenAndStaysUntouched) {
 TEST(OccasionDatabase, FileUnderAnotherCaseIsUsedAndSavedBackUnderItsName) {
   auto entries = numberedEntries();
   const auto data = dataFolder("feb", fileOf(entries));
-  const auto run = runScript(openMonth(1) + "{Snap list}d1{Enter}{Esc}n", {data, ""});
+  const auto run = runScript(openMonth(1) + "{Snap list}d1{Enter}{Esc}n", {data.path(), ""});
   EXPECT_EQ(run.text("list", 4, 1, 8), " 1 )e1  ");
   entries[0] = "";
   EXPECT_EQ(readFile(data / "feb"), fileOf(entries));
@@ -200,7 +196,7 @@ TEST(OccasionDatabase, FailedSaveEndsOnTheErrorScreenAndKeepsTheOldFile) {
   const auto data = dataFolder("JAN", old);
   test::FaultyCalls calls;  // the disk is full
   calls.arm(test::FaultyCalls::Fault::Fail, 1, ENOSPC, test::FaultyCalls::Call::Write);
-  const auto run = runScript(openMonth() + "d1{Enter}{Esc}n{Enter}", {data, "", {}, &calls});
+  const auto run = runScript(openMonth() + "d1{Enter}{Esc}n{Enter}", {data.path(), "", {}, &calls});
   EXPECT_EQ(run.endReason(), "error-screen");
   EXPECT_EQ(readFile(data / "JAN"), old);
 }
@@ -226,7 +222,7 @@ TEST(OccasionSheet, EntriesStandInTwoColumnsAndALongOnePushesItsPartnerDown) {
   entries[1] = std::string(45, 'L');
   entries[41] = "Cy/3";
   const auto data = dataFolder("JAN", fileOf(entries));
-  const auto run = runScript(openMonth() + "{Esc}y", {data, ""});
+  const auto run = runScript(openMonth() + "{Esc}y", {data.path(), ""});
   const std::string bytes = run.printerBytes();
   EXPECT_NE(bytes.find("\r\nAnn/1" + std::string(34, ' ') + "Bo/2\r\n" + std::string(45, 'L') +
                        "\r\n" + std::string(39, ' ') + "Cy/3\r\n"),
@@ -245,7 +241,7 @@ TEST(OccasionSheet, OnlyYesPrints) {
 TEST(OccasionSheet, PrinterFailureEndsOnTheErrorScreenWithTheListSaved) {
   const auto data = dataFolder("", "");
   const auto run = runScript(openMonth() + "e1{Enter}Ann{Enter}3{Enter}{Esc}y{Enter}",
-                             {data, "file:/nonexistent-folder/printer.prn"});
+                             {data.path(), "file:/nonexistent-folder/printer.prn"});
   EXPECT_EQ(run.endReason(), "error-screen");
   EXPECT_EQ(run.exitCode, 1);
   auto entries = std::vector<std::string>(80);

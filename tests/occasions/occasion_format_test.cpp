@@ -42,6 +42,10 @@ struct ReadCase {
   std::vector<std::string> expected;  // entries 1.. as read
 };
 
+void PrintTo(const ReadCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class OccasionReading : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(OccasionReading, ReadsFieldsAsTheFormatDefines) {

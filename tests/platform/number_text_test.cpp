@@ -1,4 +1,5 @@
 #include "platform/number_text.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,10 @@ struct ReadCase {
   const char* field;
   float value;
 };
+
+void PrintTo(const ReadCase& c, std::ostream* out) {
+  *out << "\"" << c.field << "\" reads " << c.value;
+}
 
 class ReadNumber : public ::testing::TestWithParam<ReadCase> {};
 
@@ -26,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Fields, ReadNumber,
                                            ReadCase{"-3.25", -3.25f}, ReadCase{"+7", 7},
                                            ReadCase{"2.5.1", 2.5f}, ReadCase{"1D2", 100},
                                            ReadCase{"3e", 3}, ReadCase{"4E+1x", 40},
-                                           ReadCase{"-", 0}, ReadCase{"1987.5", 1987.5f}));
+                                           ReadCase{"-", 0}, ReadCase{"1987.5", 1987.5f}),
+                         test::CaseName());
 
 TEST(ReadNumber, HugeExponentIsInfiniteNotAnError) {
   EXPECT_TRUE(std::isinf(readNumber("1e99")));

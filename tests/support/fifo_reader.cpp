@@ -5,24 +5,17 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <stdexcept>
 
 namespace jk::test {
 
 FifoReader::FifoReader() {
-  static std::atomic<int> counter{0};
-  dir_ = std::filesystem::temp_directory_path() /
-         ("jkcal-fifo-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::create_directories(dir_);
-  fifo_ = dir_ / "printer";
+  fifo_ = folder_ / "printer";
   if (::mkfifo(fifo_.c_str(), 0600) != 0) throw std::runtime_error("cannot make a FIFO");
 }
 
 FifoReader::~FifoReader() {
   join();
-  std::error_code ec;
-  std::filesystem::remove_all(dir_, ec);
 }
 
 void FifoReader::start(std::size_t total, std::size_t chunk, std::chrono::milliseconds pause) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <thread>
 
+#include "support/temp_folder.h"
+
 namespace jk::test {
 
 // A FIFO in a fresh folder, to be given as the printer (file:PATH), and a reader for it that
@@ -22,7 +24,7 @@ class FifoReader {
   std::size_t join();
 
  private:
-  std::filesystem::path dir_;
+  TempFolder folder_{"fifo"};
   std::filesystem::path fifo_;
   std::thread reader_;
   std::size_t read_ = 0;

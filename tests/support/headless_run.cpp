@@ -1,10 +1,6 @@
 #include "support/headless_run.h"
 
-#include <gtest/gtest.h>
-
-#include <unistd.h>
 #include <algorithm>
-#include <atomic>
 #include <fstream>
 #include <sstream>
 
@@ -15,24 +11,6 @@
 #include "platform/screen_image.h"
 
 namespace jk::test {
-
-namespace {
-
-std::filesystem::path freshFolder(const std::string& what) {
-  static std::atomic<int> counter{0};
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "run";
-  for (auto& c : name) {
-    if (c == '/') c = '_';
-  }
-  auto path = std::filesystem::temp_directory_path() / ("jkcal-" + std::to_string(::getpid())) /
-              (name + "-" + what + "-" + std::to_string(counter++));
-  std::filesystem::remove_all(path);
-  std::filesystem::create_directories(path);
-  return path;
-}
-
-}  // namespace
 
 std::string readFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -121,8 +99,8 @@ std::string HeadlessRun::endReason() const {
 
 HeadlessRun runScript(const std::string& script, const RunOptions& options) {
   HeadlessRun run;
-  run.outDir = freshFolder("out");
-  run.dataDir = options.dataDir.empty() ? freshFolder("data") : options.dataDir;
+  run.outDir = run.ownOut.emplace("out").path();
+  run.dataDir = options.dataDir.empty() ? run.ownData.emplace("data").path() : options.dataDir;
   MessageLog log;  // where the printer says where each job went, as a user's run does
   std::unique_ptr<PrinterDevice> printer;
   if (options.printerDevice) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/host.h"
 #include "platform/screen.h"
 #include "platform/system_calls.h"
+#include "support/temp_folder.h"
 
 namespace jk::test {
 
@@ -29,6 +31,9 @@ struct HeadlessRun {
   std::filesystem::path outDir;
   std::filesystem::path dataDir;
   std::map<std::string, Screen> screens;  // every snapshot by name, "final" included
+  // The folders the run made for itself, removed with it.
+  std::optional<TempFolder> ownOut;
+  std::optional<TempFolder> ownData;
 
   const Screen& screen(const std::string& name) const;
   // Row r (1-based) of a snapshot's text as the .txt file shows it (UTF-8, 80 characters).

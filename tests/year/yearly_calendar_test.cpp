@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/failure.h"
+#include "support/case_name.h"
 #include "support/headless_run.h"
 #include "year/expected_year_page.h"
 
@@ -125,12 +126,17 @@ INSTANTIATE_TEST_SUITE_P(OutOfRange, YearRefused,
                          ::testing::Values("1809", "2381", "1801", "2399", "", "abc", "1,987",
                                            "1809.9", "2380.4", "-1987", "1e30",
                                            "1234567890123456789012345678901234567890123",
-                                           "1987e99"));
+                                           "1987e99"),
+                         test::CaseName());
 
 struct AcceptedYear {
   const char* entry;
   int year;
 };
+
+void PrintTo(const AcceptedYear& c, std::ostream* out) {
+  *out << "\"" << c.entry << "\" is " << c.year;
+}
 
 class YearAccepted : public ::testing::TestWithParam<AcceptedYear> {};
 
@@ -148,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(InRange, YearAccepted,
                                            AcceptedYear{"1986.5", 1986},
                                            AcceptedYear{"2379.6", 2380},
                                            AcceptedYear{"1810.5", 1810},
-                                           AcceptedYear{"  1.9e3x", 1900}));
+                                           AcceptedYear{"  1.9e3x", 1900}),
+                         test::CaseName());
 
 TEST(YearlyCalendar, StartsAfreshOnEveryUse) {
   const auto run = runScript(Open + "2000{Enter}p" + Open + "1987{Enter}p" + Open + "2000{Enter}p");
@@ -174,7 +181,8 @@ TEST_P(PrinterFails, BeepsAndBringsTheChoiceBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Destinations, PrinterFails,
-                         ::testing::Values("file:/dev/full", "file:/nonexistent-folder/printer"));
+                         ::testing::Values("file:/dev/full", "file:/nonexistent-folder/printer"),
+                         test::CaseName());
 
 TEST(YearlyCalendar, EveryTryOnAFailingPrinterBeeps) {
   const auto run = runScript(Open + "1987{Enter}p{Snap one}P{Snap two}m{Snap menu}",
