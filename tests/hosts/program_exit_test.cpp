@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace jk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program itself, as built (under the sanitizers too, where a leak at the end fails the run):
+// a printout to PDF ends as a normal run does.
+TEST(ProgramExit, APdfPrintoutEndsWithStatusZero) {
+  const fs::path dir = fs::temp_directory_path() / ("jkcal-pdf-exit-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "pdf");
+  std::ofstream(dir / "print.keys") << "{Down}{Enter}1987{Enter}p";
+  const std::string command = std::string(JKCAL_BINARY) + " --headless --keys " +
+                              (dir / "print.keys").string() + " --out " + (dir / "run").string() +
+                              " --printer pdf:" + (dir / "pdf").string() + " 2>" +
+                              (dir / "err").string();
+  const int status = std::system(command.c_str());
+  std::ifstream err(dir / "err");
+  const std::string said((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
+  EXPECT_TRUE(fs::exists(dir / "pdf" / "jkcal-print-001.pdf")) << said;
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace jk
