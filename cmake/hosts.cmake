@@ -33,9 +33,12 @@ set(JKCAL_MODULES jkcal_window_module jkcal_pdf_module)
 foreach(module ${JKCAL_MODULES})
   string(REGEX REPLACE "^jkcal_(.*)_module$" "jkcal-\\1" name ${module})
   target_compile_options(${module} PRIVATE ${JKCAL_WARNINGS})
-  # Everything the module needs is in it or in the libraries it names; only its entry point is
-  # seen from outside.
-  target_link_options(${module} PRIVATE -Wl,--no-undefined -Wl,--exclude-libs,ALL)
+  # Everything the module needs is in it or in the libraries it names (but the sanitizers'
+  # runtime, which the program brings); only its entry point is seen from outside.
+  target_link_options(${module} PRIVATE -Wl,--exclude-libs,ALL)
+  if(NOT JKCAL_SANITIZE)
+    target_link_options(${module} PRIVATE -Wl,--no-undefined)
+  endif()
   set_target_properties(${module} PROPERTIES PREFIX "" OUTPUT_NAME ${name}
                         LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
                         CXX_VISIBILITY_PRESET hidden)
