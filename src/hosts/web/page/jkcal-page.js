@@ -486,6 +486,7 @@
     screensShown: 0,
     emptyReads: 0,
     firstScreenAt: null,
+    programStartedAt: null,
     dumps: 0,
     imports: 0,
     downloads: [],
@@ -501,6 +502,7 @@
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     onAbort: (what) => say('J&K Calendar stopped: ' + what),
+    preRun: [() => { page.programStartedAt = performance.now(); }],
   };
 
   function startProgram() {
