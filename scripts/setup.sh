@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing.
+# Installs the Debian packages the build and the tests need (the tests drive the window on a
+# private X server and the terminal in tmux), only those that are missing.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
           libsdl2-dev libx11-dev libncurses-dev libcairo2-dev fonts-dejavu-core
-          tmux poppler-utils cups printer-driver-cups-pdf clang libclang-rt-dev clang-format)
+          tmux poppler-utils cups printer-driver-cups-pdf clang libclang-rt-dev clang-format
+          xvfb xdotool)
 
 missing=()
 for p in "${packages[@]}"; do

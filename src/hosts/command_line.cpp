@@ -1,11 +1,16 @@
 #include "hosts/command_line.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
-#include "hosts/shown_text.h"
-
+#include "hosts/display_check.h"
 #include "hosts/host_kinds.h"
 #include "hosts/printing/system_paper.h"
+#include "hosts/shown_text.h"
 
 namespace jk {
 
@@ -26,6 +31,14 @@ void requireFolder(const std::string& path, const std::string& what) {
   std::error_code ec;
   if (!std::filesystem::is_directory(path, ec)) {
     throw UsageError(what + " '" + path + "' is not a folder");
+  }
+}
+
+// A folder the program saves into: found at the start rather than at the first save.
+void requireWritableFolder(const std::string& path, const std::string& what) {
+  requireFolder(path, what);
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    throw UsageError(what + " '" + path + "' cannot be written: " + std::strerror(errno));
   }
 }
 
@@ -82,14 +95,15 @@ Options parseCommandLine(const std::vector<std::string>& args) {
 }
 
 void checkCommandLine(const Options& options) {
-  if (options.host == "headless") {
-    if (options.keys.empty() || options.outDir.empty()) {
-      throw UsageError("--headless needs --keys SCRIPT and --out DIR");
-    }
-    return;  // the scripted run takes its folders as given
+  if (options.host == "headless" && (options.keys.empty() || options.outDir.empty())) {
+    throw UsageError("--headless needs --keys SCRIPT and --out DIR");
   }
-  requireFolder(options.dumpDir, "screen dump folder");
-  requireFolder(options.dataDir, "data folder");
+  requireWritableFolder(options.dataDir, "data folder");
+  if (options.host == "headless") return;  // its screen dumps go into the output folder
+  requireWritableFolder(options.dumpDir, "screen dump folder");
+  if (options.host == "sdl") {
+    if (const auto why = whyNoWindow()) throw UsageError("cannot open a window: " + *why);
+  }
 }
 
 std::string usageText() {

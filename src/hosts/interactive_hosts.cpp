@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/run_program.h"
+#include "hosts/display_check.h"
 #include "hosts/message_log.h"
 #include "hosts/printer_destination.h"
 #include "hosts/sdl/sdl_host.h"
@@ -15,12 +16,6 @@
 namespace jk {
 
 namespace {
-
-bool displayExists() {
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x11 && *x11) || (wayland && *wayland);
-}
 
 struct HostParts {
   std::unique_ptr<PrinterDevice> printer;
@@ -56,13 +51,16 @@ std::unique_ptr<Host> openTerminal(const Options& options, MessageLog& log) {
   return std::make_unique<TerminalHost>(std::move(parts.printer), std::move(parts.dumper), log);
 }
 
+// A window where one can be shown, else the terminal; said when a display was named.
 std::unique_ptr<Host> openWindowOrTerminal(const Options& options, MessageLog& log) {
-  if (displayExists()) {
-    try {
-      return openWindow(options, log);
-    } catch (const std::runtime_error& e) {
-      log.report(std::string(e.what()) + "; using the terminal");
-    }
+  if (const auto why = whyNoWindow()) {
+    if (displayNamed()) log.report("cannot open a window: " + *why + "; using the terminal");
+    return openTerminal(options, log);
+  }
+  try {
+    return openWindow(options, log);
+  } catch (const std::runtime_error& e) {
+    log.report(std::string(e.what()) + "; using the terminal");
   }
   return openTerminal(options, log);
 }

@@ -21,6 +21,25 @@ void echo(Screen& screen, int row, int startColumn, const std::string& entry, st
   screen.locate(row, column > Screen::Columns ? Screen::Columns : column);
 }
 
+// The cursor shows where typing goes while the line is entered, then is as it was before.
+class TypingCursor {
+ public:
+  explicit TypingCursor(Screen& screen) : screen_(screen), wasVisible_(screen.cursorVisible()) {
+    screen_.showCursor(true);
+    screen_.setTypingLine(true);
+  }
+  ~TypingCursor() {
+    screen_.setTypingLine(false);
+    screen_.showCursor(wasVisible_);
+  }
+  TypingCursor(const TypingCursor&) = delete;
+  TypingCursor& operator=(const TypingCursor&) = delete;
+
+ private:
+  Screen& screen_;
+  bool wasVisible_;
+};
+
 }  // namespace
 
 std::string inputLine(Platform& platform, std::string_view prompt) {
@@ -28,19 +47,14 @@ std::string inputLine(Platform& platform, std::string_view prompt) {
   screen.writeText(prompt);
   const int row = screen.cursorRow();
   const int startColumn = screen.cursorColumn();
-  // The cursor shows where typing goes while the line is entered, then is as it was before.
-  const bool cursorWasVisible = screen.cursorVisible();
-  screen.showCursor(true);
+  const TypingCursor cursor(screen);
   std::string entry;
   std::size_t shown = 0;
   for (;;) {
     const Key key = platform.waitKey();
     if (!key.isCharacter()) continue;
     const std::uint8_t c = key.code();
-    if (c == keys::Enter) {
-      screen.showCursor(cursorWasVisible);
-      return entry;
-    }
+    if (c == keys::Enter) return entry;
     if (c == keys::Backspace) {
       if (!entry.empty()) entry.pop_back();
     } else if (c == keys::Escape) {

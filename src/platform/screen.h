@@ -35,6 +35,13 @@ class Screen {
     cursorVisible_ = visible;
   }
   bool cursorVisible() const { return cursorVisible_; }
+  // A line is being typed at the cursor. The window and the terminal then show their own cursor
+  // there in either mode, beside the screen's pixels, never in them.
+  void setTypingLine(bool typing) {
+    if (typing != typingLine_) ++version_;
+    typingLine_ = typing;
+  }
+  bool typingLine() const { return typingLine_; }
 
   // Writes at the cursor, which moves on behind the text and wraps at the end of a row;
   // character 13 starts a new line.
@@ -67,6 +74,7 @@ class Screen {
   int row_ = 1;
   int column_ = 1;
   bool cursorVisible_ = true;
+  bool typingLine_ = false;
   std::uint64_t version_ = 0;
   std::function<void(ScreenMode)> observer_;
 };

@@ -78,6 +78,8 @@ TEST_F(PdfFolder, SixtySixLinesMakeOnePageAndFilesAreNeverOverwritten) {
   const std::string pdf = slurp(made);
   EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
   EXPECT_EQ(pageCount(pdf), 1);
+  // Opaque pages: no transparency group, which makes spoolers flatten the text into outlines.
+  EXPECT_EQ(pdf.find("/Transparency"), std::string::npos);
 
   // Read back line by line, the words stand in the order they were printed.
   if (!test::popplerAvailable()) return;

@@ -106,7 +106,7 @@ TEST_F(FakeLp, AJobReachesTheSpoolerWholeAtItsEnd) {
   device->write("Jos\x82\r\n\n\n\n");  // é in the PC character set, and line feeds to eject
   EXPECT_FALSE(fs::exists(dir_ / "input")) << "nothing goes before the job ends";
   device->endJob();
-  EXPECT_EQ(slurp(dir_ / "args"), "-t\nJ&K Calendar\n-d\noffice\n");
+  EXPECT_EQ(slurp(dir_ / "args"), "-t\nJ&K Calendar\n-d\noffice\n-o\nmedia=Letter\n");
   EXPECT_EQ(slurp(dir_ / "input").rfind("%PDF-", 0), 0u) << "the spooler gets the job as a PDF";
   EXPECT_EQ(textOf(dir_ / "input"), "LINE 1\nJosé");
   EXPECT_NE(said.find("printed 1 page to queue office"), std::string::npos) << said;
@@ -119,14 +119,14 @@ TEST_F(FakeLp, AJobReachesTheSpoolerWholeAtItsEnd) {
 
 TEST_F(FakeLp, ARefusedJobIsAPrinterFailureAndIsNotSentAgain) {
   install(1);
-  SpoolerPrinterDevice device("", PaperSize::Letter, {});
+  SpoolerPrinterDevice device("", PaperSize::A4, {});
   device.write("FIRST\r\n");
   EXPECT_THROW(device.endJob(), PlatformFailure);
   install(0);
   device.write("SECOND\r\n");
   device.endJob();
   EXPECT_EQ(textOf(dir_ / "input"), "SECOND");
-  EXPECT_EQ(slurp(dir_ / "args"), "-t\nJ&K Calendar\n");
+  EXPECT_EQ(slurp(dir_ / "args"), "-t\nJ&K Calendar\n-o\nmedia=A4\n");
 }
 
 // The failure says why in the spooler's own words, for the user to act on.

@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <memory>
+#include <string_view>
 
 #include "platform/cp437.h"
 #include "platform/failure.h"
@@ -11,6 +12,24 @@
 namespace jk {
 
 namespace {
+
+// The writer marks every page a transparency group. These pages are opaque ink on paper, and
+// the mark does harm: a spooler that places each page as a form (CUPS does) makes a PostScript
+// printer flatten it, and the text comes out as outlines that no reader can search. The mark is
+// blanked where it stands, so that every offset in the file stays as it is.
+std::string withoutPageGroups(std::string pdf) {
+  static constexpr std::string_view PageGroup =
+      "   /Group <<\n"
+      "      /Type /Group\n"
+      "      /S /Transparency\n"
+      "      /I true\n"
+      "      /CS /DeviceRGB\n"
+      "   >>\n";
+  for (auto at = pdf.find(PageGroup); at != std::string::npos; at = pdf.find(PageGroup, at)) {
+    pdf.replace(at, PageGroup.size() - 1, PageGroup.size() - 1, ' ');
+  }
+  return pdf;
+}
 
 // What the full block leaves free above and below it, so that the rasteriser's smoothing of its
 // edges stays within the line: a 720th of an inch, too little for any printer to show.
@@ -119,7 +138,7 @@ std::string textPdf(const std::vector<PrintedPage>& pages, const PageLayout& lay
     cairo_surface_finish(surface.get());
     check(cairo_surface_status(surface.get()));
   }
-  return bytes;
+  return withoutPageGroups(std::move(bytes));
 }
 
 std::string screenPdf(const ScreenPixels& pixels, const PageLayout& layout) {
@@ -151,7 +170,7 @@ std::string screenPdf(const ScreenPixels& pixels, const PageLayout& layout) {
     cairo_surface_finish(surface.get());
     check(cairo_surface_status(surface.get()));
   }
-  return bytes;
+  return withoutPageGroups(std::move(bytes));
 }
 
 }  // namespace jk

@@ -13,7 +13,11 @@ SpoolerPrinterDevice::SpoolerPrinterDevice(std::string queue, PaperSize paper, P
       paper_(paper),
       arguments_(lpArguments(queue_)),
       report_(std::move(report)),
-      patience_(patience) {}
+      patience_(patience) {
+  // The paper the pages were laid out for: a queue whose own default differs would otherwise
+  // scale each page to fill its paper and crop the margins away.
+  arguments_.insert(arguments_.end(), {"-o", paper == PaperSize::A4 ? "media=A4" : "media=Letter"});
+}
 
 void SpoolerPrinterDevice::endJob() {
   if (job_.empty()) return;

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "hosts/display_check.h"
+#include "hosts/interactive/host_cursor.h"
 #include "hosts/sdl/sdl_key_map.h"
 
 namespace jk {
@@ -36,6 +38,13 @@ SdlHost::SdlHost(std::unique_ptr<PrinterDevice> printer, std::unique_ptr<ScreenD
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   X11WindowWatch::tolerateMissingWindows();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("SDL");
+  // Without a display SDL may settle for a driver that draws off screen: a window nobody sees.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || !isRealDisplayDriver(driver)) {
+    SDL_Quit();
+    throw std::runtime_error(std::string("cannot open a window: no display (only the '") +
+                             (driver ? driver : "") + "' video driver)");
+  }
   const SDL_Point size = startingSize();
   window_ = SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                              size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -51,30 +60,40 @@ SdlHost::SdlHost(std::unique_ptr<PrinterDevice> printer, std::unique_ptr<ScreenD
 SdlHost::~SdlHost() {
   beeper_.reset();
   picture_.reset();
+  // With the display gone, shutting the video down would talk to it on a second connection
+  // whose loss Xlib takes as fatal; the process is ending, so the system takes the rest back.
+  if (displayLost()) return;
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
 
+bool SdlHost::displayLost() const {
+  return watch_ && watch_->displayLost();
+}
+
 void SdlHost::show(const Screen& screen) {
-  if (screen.mode() == ScreenMode::Graphics) {
-    picture_->update(screen.graphics().pixels());
-  } else {
-    ScreenPixels pixels = renderScreen(screen);
-    if (screen.cursorVisible()) markTextCursor(pixels, screen.cursorRow(), screen.cursorColumn());
-    picture_->update(pixels);
-  }
+  if (displayLost()) return;
+  picture_->update(windowPixels(screen));
 }
 
 void SdlHost::showMessage(const std::string& text) {
+  if (displayLost()) return;
   const std::string title = text.empty() ? WindowTitle : std::string(WindowTitle) + " - " + text;
   SDL_SetWindowTitle(window_, title.c_str());
 }
 
 void SdlHost::pumpEvents(int timeoutMs) {
   SDL_Event event;
-  if (!SDL_WaitEventTimeout(&event, timeoutMs)) return;
-  handle(event);
-  while (SDL_PollEvent(&event)) handle(event);
+  if (SDL_WaitEventTimeout(&event, timeoutMs)) {
+    handle(event);
+    while (SDL_PollEvent(&event)) handle(event);
+  }
+  if (signals_.arrived()) requestCloseBySignal();
+  if (displayLost() && !lostReported_) {
+    lostReported_ = true;
+    report("lost the connection to the display; the program ends as QUIT PROGRAM does");
+    requestClose();
+  }
 }
 
 void SdlHost::handle(const SDL_Event& event) {

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include "hosts/interactive/interactive_host.h"
+#include "hosts/interactive/signal_watch.h"
 #include "hosts/sdl/sdl_beeper.h"
 #include "hosts/sdl/window_picture.h"
 #include "hosts/sdl/x11_window_watch.h"
@@ -10,7 +11,8 @@
 namespace jk {
 
 // The program in a window: the screen as a 4:3 picture with sharp pixels, resizable, full screen
-// on F11 or Alt+Enter. Closing the window ends the program. Messages show in the window's title.
+// on F11 or Alt+Enter. Closing the window, losing the display, a hang-up, termination or
+// interrupt end the program as QUIT PROGRAM does. Messages show in the window's title.
 class SdlHost : public InteractiveHost {
  public:
   // Throws std::runtime_error when no window can be opened.
@@ -29,11 +31,14 @@ class SdlHost : public InteractiveHost {
   void handle(const SDL_Event& event);
   void handleKey(const SDL_KeyboardEvent& key);
   void toggleFullScreen();
+  bool displayLost() const;
 
+  SignalWatch signals_;  // first: before the libraries start their threads
   SDL_Window* window_ = nullptr;
   std::unique_ptr<WindowPicture> picture_;
   std::unique_ptr<X11WindowWatch> watch_;
   std::unique_ptr<SdlBeeper> beeper_;
+  bool lostReported_ = false;
 };
 
 }  // namespace jk

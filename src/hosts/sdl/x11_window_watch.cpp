@@ -25,6 +25,17 @@ int passOverMissingWindow(Display* display, XErrorEvent* error) {
   return previous ? previous(display, error) : 0;
 }
 
+// Xlib's own handler prints a report of several lines; the window host says it in one.
+int quietAboutLostConnection(Display*) {
+  return 0;
+}
+
+// Xlib calls this instead of ending the process once the connection is lost; from then on its
+// calls on that display do nothing, and the host ends the program in the usual way.
+void onConnectionLost(Display*, void* watch) {
+  static_cast<X11WindowWatch*>(watch)->connectionLost();
+}
+
 #endif
 
 }  // namespace
@@ -32,6 +43,7 @@ int passOverMissingWindow(Display* display, XErrorEvent* error) {
 void X11WindowWatch::tolerateMissingWindows() {
 #if defined(SDL_VIDEO_DRIVER_X11)
   if (!previousHandler()) previousHandler() = XSetErrorHandler(passOverMissingWindow);
+  XSetIOErrorHandler(quietAboutLostConnection);
 #endif
 }
 
@@ -41,6 +53,7 @@ X11WindowWatch::X11WindowWatch(SDL_Window* window) {
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
   window_ = info.info.x11.window;
+  XSetIOErrorExitHandler(info.info.x11.display, onConnectionLost, this);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 #else
   (void)window;

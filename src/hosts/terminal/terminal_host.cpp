@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "hosts/interactive/host_cursor.h"
 #include "hosts/terminal/terminal_cells.h"
 #include "hosts/terminal/terminal_key_map.h"
 
@@ -134,8 +135,7 @@ void TerminalHost::drawCell(int row, int column, char32_t c) {
 }
 
 void TerminalHost::placeCursor(const Screen& screen) {
-  const bool visible = screen.mode() == ScreenMode::Text && screen.cursorVisible();
-  curs_set(visible ? 1 : 0);
+  curs_set(hostCursorShown(screen) ? 1 : 0);
   move(screen.cursorRow() - 1, screen.cursorColumn() - 1);
 }
 

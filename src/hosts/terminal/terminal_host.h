@@ -2,9 +2,9 @@
 #include <array>
 
 #include "hosts/interactive/interactive_host.h"
+#include "hosts/interactive/signal_watch.h"
 #include "hosts/message_log.h"
 #include "hosts/terminal/curses_session.h"
-#include "hosts/terminal/signal_watch.h"
 #include "platform/screen_image.h"
 
 namespace jk {

@@ -5,7 +5,8 @@ namespace jk {
 
 // Hang-up, termination and interrupt, taken as events rather than as deaths: while this object
 // lives they are blocked and can be read from fd(), so that the program can end as it does on
-// QUIT PROGRAM and give the terminal back.
+// QUIT PROGRAM, saving what it must, and give the terminal or the window back. Made before any
+// thread starts (the window's libraries start some), so that every thread keeps them blocked.
 class SignalWatch {
  public:
   SignalWatch();

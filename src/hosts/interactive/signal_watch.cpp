@@ -1,4 +1,4 @@
-#include "hosts/terminal/signal_watch.h"
+#include "hosts/interactive/signal_watch.h"
 
 #include <sys/signalfd.h>
 #include <unistd.h>

@@ -1,0 +1,116 @@
+#!/bin/sh
+# The window at its edges, on a private X server: a hang-up, termination or interrupt and a
+# window killed from outside or a display that goes away each keep the confirmed edits of the
+# occasion list being edited; a failure shows in the title; no display means a one-line refusal.
+set -u
+jkcal="$1"
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+work=$(mktemp -d)
+server=""
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  [ -n "$server" ] && kill "$server" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# Under the sanitizers: what the window's own libraries keep until the process ends is theirs.
+printf 'leak:libdbus-1.so\nleak:libX11.so\nleak:libSDL2\nleak:libxcb\n' >"$work/leaks.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/leaks.supp:print_suppressions=0"
+fail() { echo "FAIL: $*"; [ -f "$work/err" ] && sed 's/^/  stderr: /' "$work/err"; exit 1; }
+
+# An X server on a display number of its own choosing.
+start_server() {
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  server=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || fail "Xvfb did not start"
+  DISPLAY=":$(head -1 "$work/display")"
+  export DISPLAY
+}
+
+# Starts the program in a window and waits for the window.
+start() {
+  rm -rf "$work/data" && mkdir -p "$work/data"
+  "$jkcal" --host sdl --data-dir "$work/data" --dump-dir "$work/data" "$@" 2>"$work/err" &
+  pid=$!
+  win=""
+  for _ in $(seq 100); do
+    win=$(xdotool search --pid "$pid" 2>/dev/null | head -1)
+    [ -n "$win" ] && break
+    sleep 0.1
+  done
+  [ -n "$win" ] || fail "no window"
+  sleep 0.8  # keys sent before the window is mapped are lost
+}
+keys() { xdotool key --window "$win" "$@"; sleep 0.2; }
+text() { xdotool type --window "$win" "$1"; sleep 0.2; }
+# Waits for the program to end; its exit status in $status.
+ended() {
+  status=0
+  wait "$pid" || status=$?
+  pid=""
+}
+
+# January's list: one edit confirmed ("Ann/3"), a second one half typed.
+edit_january() {
+  keys Right Down Return
+  keys Return
+  sleep 0.3
+  text e1; keys Return; text Ann; keys Return; text 3; keys Return
+  text e2; keys Return; text Half
+  sleep 0.5
+}
+first_entry() { head -1 "$work/data/JAN" 2>/dev/null | tr -d '\r'; }
+
+start_server
+for signal in TERM HUP INT; do
+  start
+  edit_january
+  kill -"$signal" "$pid"
+  ended
+  [ "$status" -eq 0 ] || fail "SIG$signal: exit status $status"
+  [ "$(first_entry)" = '"Ann/3"' ] || fail "SIG$signal: JAN starts with $(first_entry)"
+done
+
+start
+edit_january
+xdotool windowkill "$win"
+ended
+[ "$(first_entry)" = '"Ann/3"' ] || fail "windowkill: JAN starts with $(first_entry)"
+grep -q "lost the connection to the display" "$work/err" || fail "windowkill: no message"
+[ "$(grep -vc "occasion files are kept" "$work/err")" -eq 1 ] || fail "windowkill: not one line"
+
+# A printer that cannot be opened names itself in the title.
+start --printer "file:$work/none/printer.prn"
+keys Down Return
+text 1987; keys Return
+text p
+sleep 0.3
+title=$(xdotool getwindowname "$win")
+case "$title" in
+  *"cannot open $work/none/printer.prn: No such file or directory"*) ;;
+  *) fail "title is '$title'" ;;
+esac
+kill -TERM "$pid"
+ended
+
+# The server itself goes away.
+start
+edit_january
+kill "$server"
+server=""
+ended
+[ "$(first_entry)" = '"Ann/3"' ] || fail "server gone: JAN starts with $(first_entry)"
+
+# No display: one line and exit 2 at once, whether none is named or the one named is not there.
+for display in "" ":65000"; do
+  DISPLAY="$display" timeout 10 "$jkcal" --host sdl 2>"$work/err" </dev/null
+  status=$?
+  [ "$status" -eq 2 ] || fail "DISPLAY='$display': exit status $status"
+  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "DISPLAY='$display': message is not one line"
+done
+echo "window faults: ok"
