@@ -5,7 +5,9 @@ SAN_BUILD ?= build-sanitize
 SAN_CXX ?= clang++
 JOBS ?= $(shell nproc)
 
-.PHONY: run test sanitize bench sheets setup configure build clean
+FUZZ_SECONDS ?= 600
+
+.PHONY: run test sanitize fuzz bench sheets setup configure build clean
 
 setup:
 	@./scripts/setup.sh
@@ -30,6 +32,10 @@ sanitize: setup
 	  -DJKCAL_SANITIZE=ON -DJKCAL_BENCH=OFF
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Every fuzz target side by side for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=3600).
+fuzz: build
+	./scripts/fuzz.sh run $(BUILD)/fuzz $(FUZZ_SECONDS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done

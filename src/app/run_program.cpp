@@ -22,6 +22,24 @@ int exitStatus(RunEnd end) {
   return 1;
 }
 
+namespace {
+
+// The error screen waits for Enter; the host may end the run there first. A close there still
+// ends a failed run; a script used up there ends as a used-up script does anywhere.
+RunEnd endOnErrorScreen(Platform& platform, Host& host) {
+  try {
+    showErrorScreen(platform);
+  } catch (const HostClosed&) {
+    return RunEnd::ErrorScreen;
+  } catch (const ScriptUsedUp&) {
+    return RunEnd::ScriptUsedUp;
+  }
+  host.ending(platform.screen());
+  return RunEnd::ErrorScreen;
+}
+
+}  // namespace
+
 RunEnd runProgram(Host& host, FileStore& files) {
   Platform platform(host, files);
   ProgramState state;
@@ -32,13 +50,7 @@ RunEnd runProgram(Host& host, FileStore& files) {
     return RunEnd::Quit;
   } catch (const PlatformFailure& failure) {
     host.report(failure.what());
-    try {
-      showErrorScreen(platform);
-    } catch (const HostClosed&) {
-      return RunEnd::ErrorScreen;  // closed on the error screen: still a failed run
-    }
-    host.ending(platform.screen());
-    return RunEnd::ErrorScreen;
+    return endOnErrorScreen(platform, host);
   } catch (const HostClosed& closed) {
     if (closed.workLost) return RunEnd::WorkLost;
     return closed.bySignal ? RunEnd::Signal : RunEnd::HostClosed;

@@ -19,7 +19,10 @@ class FailingHost : public Host {
       failed = true;
       throw PlatformFailure("disk not ready");
     }
-    if (keys.empty()) throw HostClosed{};
+    if (keys.empty()) {
+      if (scripted) throw ScriptUsedUp{};
+      throw HostClosed{};
+    }
     if (shown && shown->mode() == ScreenMode::Text) errorText = screenText(*shown);
     const Key k = keys.front();
     keys.pop_front();
@@ -33,6 +36,7 @@ class FailingHost : public Host {
     endedInGraphics = screen.mode() == ScreenMode::Graphics;
   }
 
+  bool scripted = false;  // the keys end as a script's do, rather than by a close
   bool failed = false;
   const Screen* shown = nullptr;
   std::deque<Key> keys{Key::character('x'), Key::extended(keys::Up), Key::character(keys::Enter)};
@@ -52,6 +56,23 @@ TEST(ErrorScreen, ShowsTheFixedLineWaitsForEnterAndEndsTheRun) {
   const std::string row12 = host.errorText.substr(11 * 81, 80);
   EXPECT_EQ(row12.substr(29, 22), "ERROR...Enter for DOS ");
   EXPECT_EQ(row12.substr(0, 29), std::string(29, ' '));
+}
+
+// However the host ends the run while the error screen waits, it ends there, as a failure when
+// the user closes it, as a used-up script when the keys run out.
+TEST(ErrorScreen, AHostThatEndsWhileItWaitsEndsTheRunThere) {
+  const struct {
+    bool scripted;
+    RunEnd end;
+  } cases[] = {{false, RunEnd::ErrorScreen}, {true, RunEnd::ScriptUsedUp}};
+  for (const auto& c : cases) {
+    FailingHost host;
+    host.keys = {Key::character('x')};
+    host.scripted = c.scripted;
+    MemoryFileStore files;
+    EXPECT_EQ(runProgram(host, files), c.end) << c.scripted;
+  }
+  EXPECT_EQ(exitStatus(RunEnd::ErrorScreen), 1);
 }
 
 }  // namespace

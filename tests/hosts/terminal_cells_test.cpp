@@ -43,3 +43,53 @@ TEST(TerminalCell, ShowsCharactersWhereTheyStandAndBrailleElsewhere) {
 
 }  // namespace
 }  // namespace jk
+
+namespace jk {
+namespace {
+
+using Line = NarrowCell::Line;
+
+// Where the locale cannot show UTF-8: plain characters and the terminal's own line pieces.
+TEST(NarrowCell, PlainCharactersAndLinePieces) {
+  const struct {
+    char32_t c;
+    NarrowCell expected;
+  } cases[] = {
+      {U'M', {'M'}},
+      {U'\u25BA', {'>'}},  // the menu pointer
+      {U'é', {'e'}},
+      {U'Ñ', {'N'}},
+      {U'─', {' ', Line::Horizontal}},
+      {U'║', {' ', Line::Vertical}},
+      {U'╔', {' ', Line::TopLeft}},
+      {U'┘', {' ', Line::BottomRight}},
+      {U'┬', {' ', Line::TeeDown}},
+      {U'╬', {' ', Line::Cross}},
+      {U'█', {'#'}},
+      {char32_t{0x2800}, {' '}},  // braille by how many of its 8 dots are raised
+      {char32_t{0x2801}, {'.'}},
+      {char32_t{0x2803}, {'.'}},
+      {char32_t{0x2807}, {':'}},
+      {char32_t{0x281F}, {':'}},
+      {char32_t{0x287F}, {'#'}},
+      {char32_t{0x28FF}, {'#'}},
+      {U'\u4E2D', {'?'}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(narrowCell(c.c), c.expected) << std::hex << static_cast<std::uint32_t>(c.c);
+  }
+}
+
+// Every character of the PC character set has a plain form of its own kind: none is left as '?'.
+TEST(NarrowCell, EveryCharacterOfTheProgramHasAPlainForm) {
+  for (int code = 1; code < 255; ++code) {
+    if (code == '?' || code == 168) continue;  // '?' and the inverted one show as '?' rightly
+    Screen screen;
+    screen.putCell(1, 1, static_cast<std::uint8_t>(code));
+    const char32_t c = terminalCell(screen, {}, 1, 1);
+    EXPECT_NE(narrowCell(c), (NarrowCell{'?'})) << code;
+  }
+}
+
+}  // namespace
+}  // namespace jk

@@ -41,6 +41,7 @@ class InteractiveHost : public Host {
 
   void queueKey(Key key) { keys_.push_back(key); }
   void requestClose() { closed_ = true; }
+  bool closeRequested() const { return closed_; }
   // A hang-up, termination or interrupt: the program ends as when the user closes the host.
   void requestCloseBySignal() { closed_ = bySignal_ = true; }
   void dumpScreen();

@@ -3,8 +3,12 @@
 #include <curses.h>
 #include <unistd.h>
 
+#include <langinfo.h>
+
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace jk {
@@ -29,12 +33,7 @@ CursesSession::CursesSession() {
     throw std::runtime_error(std::string("cannot use the terminal type '") + (term ? term : "") +
                              "'");
   }
-  if (!bigEnough()) {
-    const std::string size = sizeText(COLS, LINES);
-    endwin();
-    throw std::runtime_error("the terminal is " + size + "; J&K Calendar needs at least " +
-                             sizeText(NeededColumns, NeededRows));
-  }
+  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   cbreak();
   noecho();
   nonl();
@@ -54,6 +53,20 @@ CursesSession::~CursesSession() {
 
 bool CursesSession::bigEnough() const {
   return LINES >= NeededRows && COLS >= NeededColumns;
+}
+
+std::string CursesSession::sizeNotice() const {
+  return "Please make the terminal at least " + sizeText(NeededColumns, NeededRows) + " (it is " +
+         sizeText(COLS, LINES) + ").";
+}
+
+void CursesSession::askToGrow() const {
+  // The window-size control sequence of xterm, which many emulators honour; the others ignore it.
+  // Only what is too small grows.
+  const int rows = LINES > NeededRows ? LINES : NeededRows;
+  const int columns = COLS > NeededColumns ? COLS : NeededColumns;
+  std::fprintf(stdout, "\033[8;%d;%dt", rows, columns);
+  std::fflush(stdout);
 }
 
 }  // namespace jk

@@ -1,5 +1,6 @@
 #pragma once
 #include <stdexcept>
+#include <string>
 
 namespace jk {
 
@@ -10,13 +11,23 @@ class CursesSession {
   static constexpr int NeededRows = 25;
   static constexpr int NeededColumns = 80;
 
-  // Throws std::runtime_error when there is no usable terminal or it is smaller than 80 x 25.
+  // Throws std::runtime_error when there is no usable terminal.
   CursesSession();
   ~CursesSession();
   CursesSession(const CursesSession&) = delete;
   CursesSession& operator=(const CursesSession&) = delete;
 
+  // The terminal has room for the 80 x 25 screen.
   bool bigEnough() const;
+  // What the terminal shows while it is too small.
+  std::string sizeNotice() const;
+  // Asks the terminal to grow to 80 x 25 at least.
+  void askToGrow() const;
+  // The locale lets the terminal show UTF-8 (braille, box lines, accented letters).
+  bool utf8() const { return utf8_; }
+
+ private:
+  bool utf8_ = true;
 };
 
 }  // namespace jk

@@ -13,4 +13,31 @@ char32_t brailleCell(const ScreenPixels& pixels, int row, int column);
 // pixels in braille.
 char32_t terminalCell(const Screen& screen, const ScreenPixels& pixels, int row, int column);
 
+// How a cell shows on a terminal whose locale cannot show UTF-8: a plain ASCII character, or one
+// of the terminal's own line-drawing pieces (which it draws in any locale).
+struct NarrowCell {
+  enum class Line {
+    None,
+    Horizontal,
+    Vertical,
+    TopLeft,
+    TopRight,
+    BottomLeft,
+    BottomRight,
+    TeeDown,   // the line goes on down from a horizontal one
+    TeeUp,     // and up
+    TeeRight,  // a vertical line with a branch to the right
+    TeeLeft,
+    Cross,
+  };
+  char ascii = ' ';  // when line is None
+  Line line = Line::None;
+
+  bool operator==(const NarrowCell&) const = default;
+};
+
+// The pointer as '>', box lines as line pieces, braille and blocks as ' ', '.', ':' or '#' by
+// how much of the cell is lit, accented letters as their plain letter; '?' for anything else.
+NarrowCell narrowCell(char32_t c);
+
 }  // namespace jk

@@ -28,10 +28,38 @@ bool rowPixelsEqual(const ScreenPixels& a, const ScreenPixels& b, int row) {
   return std::memcmp(&a[at], &b[at], 8 * GraphicsScreen::Width) == 0;
 }
 
-void showTooSmall() {
-  erase();
-  mvaddstr(0, 0, "Please make the terminal at least 80 x 25.");
-  refresh();
+// How long the terminal has to grow after it was asked to, before the size notice shows.
+constexpr int GrowMilliseconds = 300;
+
+chtype linePiece(NarrowCell::Line line) {
+  using Line = NarrowCell::Line;
+  switch (line) {
+    case Line::Horizontal:
+      return ACS_HLINE;
+    case Line::Vertical:
+      return ACS_VLINE;
+    case Line::TopLeft:
+      return ACS_ULCORNER;
+    case Line::TopRight:
+      return ACS_URCORNER;
+    case Line::BottomLeft:
+      return ACS_LLCORNER;
+    case Line::BottomRight:
+      return ACS_LRCORNER;
+    case Line::TeeDown:
+      return ACS_TTEE;
+    case Line::TeeUp:
+      return ACS_BTEE;
+    case Line::TeeRight:
+      return ACS_LTEE;
+    case Line::TeeLeft:
+      return ACS_RTEE;
+    case Line::Cross:
+      return ACS_PLUS;
+    case Line::None:
+      break;
+  }
+  return ' ';
 }
 
 }  // namespace
@@ -41,6 +69,36 @@ TerminalHost::TerminalHost(std::unique_ptr<PrinterDevice> printer,
     : InteractiveHost(std::move(printer), std::move(dumper), log), log_(log) {
   // Messages written while the terminal shows the program would land in its picture.
   if (isatty(STDERR_FILENO)) log_.setHeld(true);
+  if (!session_.utf8()) {
+    log_.report(
+        "the terminal's locale is not UTF-8: lines and pictures are drawn with plain "
+        "characters (a UTF-8 locale, such as C.UTF-8, shows more)");
+  }
+  if (!session_.bigEnough()) {
+    session_.askToGrow();
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    ::poll(&input, 1, GrowMilliseconds);
+    readKeys();  // takes the resize, if the terminal grew
+    if (!session_.bigEnough()) showTooSmall();
+  }
+}
+
+void TerminalHost::showTooSmall() {
+  erase();
+  mvaddstr(0, 0, session_.sizeNotice().c_str());
+  refresh();
+}
+
+// While the terminal is too small the program waits here: keys typed meanwhile are dropped, as
+// the user cannot see what they would do.
+void TerminalHost::waitWhileTooSmall() {
+  while (!session_.bigEnough() && !closeRequested()) {
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_.fd(), POLLIN, 0}};
+    ::poll(fds, 2, -1);
+    if (signals_.arrived()) requestCloseBySignal();
+    if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) requestClose();
+    readKeys();
+  }
 }
 
 TerminalHost::~TerminalHost() {
@@ -58,6 +116,7 @@ void TerminalHost::pumpEvents(int timeoutMs) {
   if (signals_.arrived()) requestCloseBySignal();
   if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) requestClose();
   readKeys();
+  waitWhileTooSmall();
 }
 
 void TerminalHost::readKeys() {
@@ -67,6 +126,7 @@ void TerminalHost::readKeys() {
       resized();
       continue;
     }
+    if (!session_.bigEnough()) continue;
     const KeyPress press = mapTerminalKey(status, key);
     if (press.action == KeyPress::Action::Key) queueKey(press.key);
     if (press.action == KeyPress::Action::Dump) dumpScreen();
@@ -128,6 +188,14 @@ void TerminalHost::drawMessageLine() {
 }
 
 void TerminalHost::drawCell(int row, int column, char32_t c) {
+  if (!session_.utf8()) {
+    const NarrowCell narrow = narrowCell(c);
+    const chtype shown = narrow.line == NarrowCell::Line::None
+                             ? static_cast<chtype>(static_cast<unsigned char>(narrow.ascii))
+                             : linePiece(narrow.line);
+    mvaddch(row - 1, column - 1, shown);
+    return;
+  }
   const wchar_t text[2] = {static_cast<wchar_t>(c), L'\0'};
   cchar_t cell;
   setcchar(&cell, text, A_NORMAL, 0, nullptr);

@@ -10,7 +10,9 @@
 namespace jk {
 
 // The program in a terminal of at least 80 x 25: the text mode as text, the graphics mode as its
-// characters with braille for the pictures and lines. A hang-up or termination ends the program
+// characters with braille for the pictures and lines (plain characters and the terminal's own
+// line pieces where the locale is not UTF-8). While the terminal is smaller, a notice asks for
+// more room and the program waits. A hang-up or termination ends the program
 // as QUIT PROGRAM does; the terminal is given back on every way out. Messages show on the line
 // under the picture when the terminal has one.
 class TerminalHost : public InteractiveHost {
@@ -32,6 +34,8 @@ class TerminalHost : public InteractiveHost {
 
   void readKeys();
   void resized();
+  void showTooSmall();
+  void waitWhileTooSmall();
   void drawCell(int row, int column, char32_t c);
   void placeCursor(const Screen& screen);
   void drawMessageLine();

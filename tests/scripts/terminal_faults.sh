@@ -1,0 +1,144 @@
+#!/bin/sh
+# The terminal host at its edges, as a user meets them in a terminal (tmux):
+#   small        keys typed while the terminal is 70 x 20 do nothing; it goes on at 80 x 25
+#   size-24      an 80 x 24 terminal that cannot grow shows the size notice, then the menu at 80 x 25
+#   locale       LANG=C shows the menu pointer and the frames, and says once that UTF-8 shows more
+#   sheet-waits  the sheet's printing message is on the screen while the printer blocks
+#   no-display   plain jkcal with a display that cannot be reached runs in the terminal, and says so
+#   message-line a printer failure is named on the line under the picture
+set -u
+jkcal="$1"
+case_="$2"
+command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 77; }
+
+dir=$(mktemp -d)
+tmux="tmux -L jkcal-faults-$$ -f /dev/null"
+cleanup() {
+  $tmux kill-server 2>/dev/null
+  [ -n "${reader:-}" ] && kill "$reader" 2>/dev/null
+  rm -rf "$dir"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL ($case_): $*"
+  echo "--- screen:"; $tmux capture-pane -p -t jk 2>/dev/null
+  echo "--- stderr:"; cat "$dir/err" 2>/dev/null
+  exit 1
+}
+mkdir "$dir/data"
+
+# start COLUMNS ROWS LANG [options...]: the program in a tmux pane of that size; $display, when
+# set, is its DISPLAY.
+start() {
+  columns=$1 rows=$2 lang=$3
+  shift 3
+  {
+    echo '#!/bin/sh'
+    [ -n "${display:-}" ] && echo "export DISPLAY='$display'; unset WAYLAND_DISPLAY"
+    echo "LANG=$lang LC_ALL=$lang \"\$@\" 2>'$dir/err'"
+    echo "echo \$? > '$dir/status'"
+    echo 'exec sleep 600'
+  } >"$dir/run.sh"
+  chmod +x "$dir/run.sh"
+  $tmux new-session -d -x "$columns" -y "$rows" -s jk \
+    "$dir/run.sh" "$jkcal" --data-dir "$dir/data" --dump-dir "$dir" "$@"
+}
+screen() { $tmux capture-pane -p -t jk; }
+screenHas() { screen | grep -qF "$1"; }
+waitFor() {  # TEXT SECONDS
+  tries=$(($2 * 10))
+  while [ $tries -gt 0 ]; do
+    screenHas "$1" && return 0
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+  return 1
+}
+keys() { $tmux send-keys -t jk "$@"; sleep 0.2; }
+resize() { $tmux resize-window -t jk -x "$1" -y "$2"; }
+exitStatus() {  # waits up to 5 s for the program to end; prints its status
+  tries=50
+  while [ ! -s "$dir/status" ] && [ $tries -gt 0 ]; do sleep 0.1; tries=$((tries - 1)); done
+  cat "$dir/status" 2>/dev/null
+}
+quits() {
+  keys q
+  [ "$(exitStatus)" = 0 ] || fail "q did not end the program with 0"
+}
+
+case "$case_" in
+  small)
+    start 70 20 C.UTF-8 --host terminal
+    waitFor "Please make the terminal at least 80 x 25 (it is 70 x 20)." 5 || fail "no notice"
+    keys Down Right q Enter
+    sleep 0.5
+    [ -s "$dir/status" ] && fail "a key typed while the notice showed ended the program"
+    resize 80 25
+    waitFor "►MONTHLY CALENDAR" 5 || fail "the menu is not back as it was"
+    quits
+    ;;
+  size-24)
+    start 80 24 C.UTF-8 --host terminal
+    waitFor "Please make the terminal at least 80 x 25 (it is 80 x 24)." 5 || fail "no notice"
+    resize 80 25
+    waitFor "►MONTHLY CALENDAR" 5 || fail "no menu at 80 x 25"
+    quits
+    ;;
+  locale)
+    start 80 25 C --host terminal
+    waitFor ">MONTHLY CALENDAR" 5 || fail "no menu pointer"
+    # The frame in the terminal's own line pieces: shifted-in 'q's, each a horizontal line.
+    screen | head -1 | grep -q "qqqqqqqqqqqqqqqqqqqq" || fail "no frame"
+    $tmux capture-pane -e -p -t jk | head -1 | grep -q "$(printf '\016')" || fail "no line pieces"
+    quits
+    [ "$(grep -c "not UTF-8" "$dir/err")" -eq 1 ] || fail "the locale is not said once"
+    ;;
+  sheet-waits)
+    mkfifo "$dir/printer"
+    start 100 30 C.UTF-8 --host terminal --printer "file:$dir/printer"
+    waitFor "YEARLY CALENDAR" 5 || fail "no menu"
+    keys Right Down Enter
+    keys Enter
+    waitFor " 1 )" 5 || fail "no occasion list"
+    keys Escape
+    waitFor "DO YOU WANT DATABASE SHEET PRINTED" 5 || fail "no sheet question"
+    keys y
+    waitFor "PRINTING DATABASE SHEET FOR JANUARY..." 5 || fail "the printing message is not shown"
+    cat "$dir/printer" >"$dir/printed" &
+    reader=$!
+    waitFor "►MONTHLY CALENDAR" 10 || fail "no menu after printing"
+    wait "$reader"
+    reader=""
+    grep -q "JANUARY OCCASION LIST" "$dir/printed" || fail "the sheet was not printed"
+    quits
+    ;;
+  no-display)
+    display=:65000
+    start 80 25 C.UTF-8
+    waitFor "►MONTHLY CALENDAR" 10 || fail "no menu in the terminal"
+    quits
+    grep -q "cannot open a window: the display ':65000' cannot be reached; using the terminal" \
+      "$dir/err" || fail "the fall-back is not said"
+    ;;
+  message-line)
+    start 80 30 C.UTF-8 --host terminal --printer "file:$dir/none/printer.prn"
+    waitFor "YEARLY CALENDAR" 5 || fail "no menu"
+    keys Down Enter
+    waitFor "Enter year" 5 || fail "no year prompt"
+    keys 1987 Enter
+    waitFor "[P] Print" 5 || fail "no choice"
+    keys p
+    waitFor "cannot open $dir/none/printer.prn: No such file or directory" 5 ||
+      fail "the cause is not under the picture"
+    screen | sed -n 26p | grep -q "cannot open" || fail "the cause is not on line 26"
+    screenHas "[P] Print" || fail "the choice is not shown again"
+    keys m
+    quits
+    grep -q "cannot open $dir/none/printer.prn" "$dir/err" || fail "not repeated on stderr"
+    ;;
+  *)
+    echo "unknown case $case_"
+    exit 2
+    ;;
+esac
+echo "terminal $case_: ok"

@@ -1,0 +1,102 @@
+#include "support/key_feed_host.h"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "app/run_program.h"
+#include "occasions/occasion_format.h"
+#include "platform/failure.h"
+
+namespace jk::test {
+
+KeyFeedHost::KeyFeedHost(const std::vector<Key>& keys, std::size_t& next, int printerFailsAt)
+    : keys_(keys), next_(next), printer_(printerFailsAt) {}
+
+std::optional<Key> KeyFeedHost::pollKey() {
+  if (next_ < keys_.size()) return keys_[next_++];
+  ++ticks_;
+  throw ScriptUsedUp{};
+}
+
+void KeyFeedHost::CountingPrinter::write(std::string_view) {
+  if (++writes_ == failsAt_) throw PlatformFailure("printer not ready");
+}
+
+int runProgramOnKeys(const std::vector<Key>& keys, FileStore& files, int printerFailsAt,
+                     const ScreenWatch& watch) {
+  std::size_t next = 0;
+  int starts = 0;
+  for (;;) {
+    KeyFeedHost host(keys, next, printerFailsAt);
+    if (watch) host.observer = [&watch, &next](const Screen& screen) { watch(screen, next); };
+    ++starts;
+    const std::size_t before = next;
+    const RunEnd end = runProgram(host, files);
+    if (end == RunEnd::ScriptUsedUp || next >= keys.size() || next == before) return starts;
+  }
+}
+
+std::string monthFolderProblems(const std::string& folder) {
+  static constexpr std::array<const char*, 12> Months = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                         "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+  const std::set<std::string> months(Months.begin(), Months.end());
+  std::string problems;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (!months.contains(name)) {
+      problems += "left beside the month files: " + name + "\n";
+      continue;
+    }
+    std::ifstream file(entry.path(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    try {
+      if (occasionFileBytes(readOccasionFields(bytes, name)) != bytes) {
+        problems += name + " is not in the exact format\n";
+      }
+    } catch (const PlatformFailure& failure) {
+      problems += std::string(failure.what()) + "\n";
+    }
+  }
+  return problems;
+}
+
+Key keyForByte(std::uint8_t byte) {
+  static constexpr std::array<Key, 32> Steering = {Key::character(keys::Enter),
+                                                   Key::character(keys::Escape),
+                                                   Key::extended(keys::Up),
+                                                   Key::extended(keys::Down),
+                                                   Key::extended(keys::Left),
+                                                   Key::extended(keys::Right),
+                                                   Key::character(keys::Enter),
+                                                   Key::extended(keys::Down),
+                                                   Key::extended(keys::Right),
+                                                   Key::extended(keys::Home),
+                                                   Key::extended(keys::End),
+                                                   Key::extended(keys::PgUp),
+                                                   Key::extended(keys::PgDn),
+                                                   Key::extended(keys::Ins),
+                                                   Key::extended(keys::Del),
+                                                   Key::character(keys::Backspace),
+                                                   Key::character(keys::Tab),
+                                                   Key::extended(keys::F1),
+                                                   Key::extended(keys::F1 + 1),
+                                                   Key::extended(keys::F1 + 9),
+                                                   Key::extended(keys::F11),
+                                                   Key::extended(keys::F12),
+                                                   Key::character(0),
+                                                   Key::character(26),
+                                                   Key::character('y'),
+                                                   Key::character('n'),
+                                                   Key::character('e'),
+                                                   Key::character('d'),
+                                                   Key::character('p'),
+                                                   Key::character('m'),
+                                                   Key::extended(0),
+                                                   Key::extended(255)};
+  return byte < Steering.size() ? Steering[byte] : Key::character(byte);
+}
+
+}  // namespace jk::test
