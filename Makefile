@@ -1,13 +1,15 @@
 # Quick start: `make run` builds and starts J&K Calendar; `make test` builds and runs every test.
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
+WEB_BUILD ?= build-web
 # The sanitizer build uses the other compiler, so that CI builds and tests with both.
 SAN_CXX ?= clang++
 JOBS ?= $(shell nproc)
+PORT ?= 8080
 
 FUZZ_SECONDS ?= 600
 
-.PHONY: run test sanitize fuzz bench sheets setup configure build clean
+.PHONY: run test sanitize fuzz bench sheets setup configure build clean web serve
 
 setup:
 	@./scripts/setup.sh
@@ -47,5 +49,13 @@ sheets: build
 	./$(BUILD)/design_sheet --pages out/design-pages.png
 	@echo "wrote out/designs.png and out/design-pages.png"
 
+# The web page: a static site in $(WEB_BUILD)/site (index.html at its root), and a quick look at
+# it on http://127.0.0.1:$(PORT)/.
+web: setup
+	JOBS=$(JOBS) ./scripts/build_web.sh $(WEB_BUILD)
+
+serve: web
+	/usr/bin/python3 scripts/serve_site.py $(WEB_BUILD)/site $(PORT)
+
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(WEB_BUILD)

@@ -4,6 +4,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
+          # The web page (emscripten, with the node modules its tools use) and its browser tests.
+          emscripten node-acorn chromium chromium-driver python3-selenium
           libsdl2-dev libx11-dev libncurses-dev libcairo2-dev fonts-dejavu-core
           tmux poppler-utils cups printer-driver-cups-pdf clang libclang-rt-dev clang-format
           xvfb xdotool)

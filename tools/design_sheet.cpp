@@ -4,8 +4,9 @@
 // design_sheet --pages OUT.png renders instead the month page (MARCH 1987) drawn over each one.
 #include <cstdio>
 #include <string>
+#include <vector>
 
-#include "designs/draw_design.h"
+#include "designs/design_catalogue.h"
 #include "month/month_page.h"
 #include "platform/font.h"
 #include "platform/png_writer.h"
@@ -13,11 +14,14 @@
 
 namespace {
 
-constexpr const char* Names[] = {
-    "BELLS",   "CABIN",  "CAKE",           "CHRISTMAS TREE", "COMPUTER", "DOG",          "DREDL",
-    "GIFT",    "HEART",  "JACK O'LANTERN", "MOUNTAINS",      "OWL",      "SNOWMAN",      "UNICORN",
-    "PENGUIN", "ROSE",   "FIRECRACKER",    "CACTUS",         "EASTER",   "MOTHER'S DAY", "SHUTTLE",
-    "BALLOON", "CLOVER", "AIRPLANE",       "POINSETTA",      "BIRD",     "LORIBIRD",     "EAGLE"};
+// The slots that hold a picture, in catalogue order.
+std::vector<const jk::Design*> pictures() {
+  std::vector<const jk::Design*> out;
+  for (const jk::Design& design : jk::DesignCatalogue) {
+    if (design.draw) out.push_back(&design);
+  }
+  return out;
+}
 
 constexpr int CropX = 32, CropY = 0, CropW = 176, CropH = 48;
 constexpr int ScaleX = 2, ScaleY = 5;
@@ -56,10 +60,12 @@ jk::GreyImage pageSheet() {
   march.currentMonthNumber = 3;
   march.daysInMonth = 31;
   march.firstWeekday = 1;
-  for (int i = 0; i < 28; ++i) {
+  const auto designs = pictures();
+  for (int i = 0; i < static_cast<int>(designs.size()); ++i) {
+    const jk::Design& design = *designs[static_cast<std::size_t>(i)];
     jk::Screen screen;
     screen.setMode(jk::ScreenMode::Graphics);
-    jk::drawDesign(screen, 6 + i);
+    design.draw(screen);
     jk::drawMonthPage(screen, march);
     const int ox = (i % PagesAcross) * PageW + 4, oy = (i / PagesAcross) * PageH + 4;
     for (int y = 0; y < 200; ++y) {
@@ -69,7 +75,7 @@ jk::GreyImage pageSheet() {
         put(sheet, ox + x, oy + 2 * y + 1, v);
       }
     }
-    label(sheet, ox, oy + 404, std::to_string(6 + i) + " " + Names[i]);
+    label(sheet, ox, oy + 404, std::to_string(design.slot) + " " + std::string(design.name));
   }
   return sheet;
 }
@@ -87,10 +93,12 @@ int main(int argc, char** argv) {
   }
   jk::GreyImage sheet{Across * TileW, Down * TileH, {}};
   sheet.pixels.assign(static_cast<std::size_t>(sheet.width) * sheet.height, 40);
-  for (int i = 0; i < 28; ++i) {
+  const auto designs = pictures();
+  for (int i = 0; i < static_cast<int>(designs.size()); ++i) {
+    const jk::Design& design = *designs[static_cast<std::size_t>(i)];
     jk::Screen screen;
     screen.setMode(jk::ScreenMode::Graphics);
-    jk::drawDesign(screen, 6 + i);
+    design.draw(screen);
     const int ox = (i % Across) * TileW + 4, oy = (i / Across) * TileH + 4;
     for (int y = 0; y < CropH; ++y) {
       for (int x = 0; x < CropW; ++x) {
@@ -106,7 +114,8 @@ int main(int argc, char** argv) {
         }
       }
     }
-    label(sheet, ox, oy + CropH * ScaleY + 4, std::to_string(6 + i) + " " + Names[i]);
+    label(sheet, ox, oy + CropH * ScaleY + 4,
+          std::to_string(design.slot) + " " + std::string(design.name));
   }
   jk::writePng(argv[1], sheet);
   return 0;

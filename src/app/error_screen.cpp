@@ -13,9 +13,7 @@ void showErrorScreen(Platform& platform) {
   screen.locate(12, 30);
   screen.showCursor(false);
   inputText(platform, "ERROR...Enter for DOS ");
-  screen.clear();
-  screen.setMode(ScreenMode::Graphics);
-  screen.clear();
+  screen.clearToMode(ScreenMode::Graphics);
 }
 
 }  // namespace jk

@@ -70,9 +70,7 @@ void writePage(Screen& screen, const std::array<std::string_view, N>& page) {
 
 void showHelpScreens(Platform& platform) {
   Screen& screen = platform.screen();
-  screen.clear();
-  screen.setMode(ScreenMode::Text);
-  screen.clear();
+  screen.clearToMode(ScreenMode::Text);
   writePage(screen, FirstPage);
   screen.locate(1, static_cast<int>(FirstPage[0].size()) + 1);
   screen.writeText(VersionText);

@@ -59,7 +59,7 @@ std::optional<PointerCell> moveMenuPointer(Platform& platform, const Key& key, P
     return PointerCell{cell.row,
                        cell.column == PointerColumns[0] ? PointerColumns[1] : PointerColumns[2]};
   }
-  if (key.isCharacter('Q') || key.isCharacter('q')) quitProgram(platform);
+  if (key.isLetter('Q')) quitProgram(platform);
   return std::nullopt;
 }
 
@@ -93,9 +93,7 @@ void drawMainMenu(Screen& screen) {
 
 void quitProgram(Platform& platform) {
   Screen& screen = platform.screen();
-  screen.clear();
-  screen.setMode(ScreenMode::Text);
-  screen.clear();
+  screen.clearToMode(ScreenMode::Text);
   throw ProgramEnd{};
 }
 
@@ -114,9 +112,7 @@ void runMainMenu(Platform& platform, ProgramState& state) {
 
 void startUp(Platform& platform, ProgramState& state) {
   Screen& screen = platform.screen();
-  screen.clear();
-  screen.setMode(ScreenMode::Graphics);
-  screen.clear();
+  screen.clearToMode(ScreenMode::Graphics);
   runMainMenu(platform, state);
 }
 

@@ -3,34 +3,35 @@
 
 namespace jk {
 
-// One drawing per picture, each in a file of its own named after it.
-void drawBells(Screen& screen);          // "BELLS"
-void drawCabin(Screen& screen);          // "CABIN"
-void drawCake(Screen& screen);           // "CAKE"
-void drawChristmasTree(Screen& screen);  // "CHRISTMAS TREE"
-void drawComputer(Screen& screen);       // "COMPUTER"
-void drawDog(Screen& screen);            // "DOG"
-void drawDredl(Screen& screen);          // "DREDL"
-void drawGift(Screen& screen);           // "GIFT"
-void drawHeart(Screen& screen);          // "HEART"
-void drawJackOlantern(Screen& screen);   // "JACK O'LANTERN"
-void drawMountains(Screen& screen);      // "MOUNTAINS"
-void drawOwl(Screen& screen);            // "OWL"
-void drawSnowman(Screen& screen);        // "SNOWMAN"
-void drawUnicorn(Screen& screen);        // "UNICORN"
-void drawPenguin(Screen& screen);        // "PENGUIN"
-void drawRose(Screen& screen);           // "ROSE"
-void drawFirecracker(Screen& screen);    // "FIRECRACKER"
-void drawCactus(Screen& screen);         // "CACTUS"
-void drawEaster(Screen& screen);         // "EASTER"
-void drawMothersDay(Screen& screen);     // "MOTHER'S DAY"
-void drawShuttle(Screen& screen);        // "SHUTTLE"
-void drawBalloon(Screen& screen);        // "BALLOON"
-void drawClover(Screen& screen);         // "CLOVER"
-void drawAirplane(Screen& screen);       // "AIRPLANE"
-void drawPoinsetta(Screen& screen);      // "POINSETTA"
-void drawBird(Screen& screen);           // "BIRD"
-void drawLoribird(Screen& screen);       // "LORIBIRD"
-void drawEagle(Screen& screen);          // "EAGLE"
+// One drawing per picture, each in a file of its own named after it; the catalogue
+// (design_catalogue.h) names them and gives their slots.
+void drawBells(Screen& screen);
+void drawCabin(Screen& screen);
+void drawCake(Screen& screen);
+void drawChristmasTree(Screen& screen);
+void drawComputer(Screen& screen);
+void drawDog(Screen& screen);
+void drawDredl(Screen& screen);
+void drawGift(Screen& screen);
+void drawHeart(Screen& screen);
+void drawJackOlantern(Screen& screen);
+void drawMountains(Screen& screen);
+void drawOwl(Screen& screen);
+void drawSnowman(Screen& screen);
+void drawUnicorn(Screen& screen);
+void drawPenguin(Screen& screen);
+void drawRose(Screen& screen);
+void drawFirecracker(Screen& screen);
+void drawCactus(Screen& screen);
+void drawEaster(Screen& screen);
+void drawMothersDay(Screen& screen);
+void drawShuttle(Screen& screen);
+void drawBalloon(Screen& screen);
+void drawClover(Screen& screen);
+void drawAirplane(Screen& screen);
+void drawPoinsetta(Screen& screen);
+void drawBird(Screen& screen);
+void drawLoribird(Screen& screen);
+void drawEagle(Screen& screen);
 
 }  // namespace jk

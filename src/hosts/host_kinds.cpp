@@ -9,10 +9,19 @@ namespace jk {
 
 namespace {
 
+// The web page is this program built for a browser (src/hosts/web); from the command line it
+// can only be pointed at.
+RunEnd pointAtTheWebPage(const Options&) {
+  throw UsageError(
+      "the web host runs in a browser: 'make web' builds the page into build-web/site, "
+      "'make serve' serves it on http://127.0.0.1:8080/");
+}
+
 constexpr HostKind HostKinds[] = {
     {"sdl", runInWindow},
     {"terminal", runInTerminal},
     {"headless", runHeadless},
+    {"web", pointAtTheWebPage},
 };
 
 }  // namespace

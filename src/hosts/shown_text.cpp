@@ -2,40 +2,16 @@
 
 #include <cstdio>
 
+#include "platform/cp437.h"
+
 namespace jk {
 
 namespace {
 
-bool continuation(unsigned char b) {
-  return (b & 0xC0) == 0x80;
-}
-
 // The length of the well-formed UTF-8 sequence of two or more bytes at `at`, or 0.
 std::size_t sequenceLength(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t i) {
-    return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0;
-  };
-  const unsigned char lead = byte(0);
-  std::size_t n = 0;
-  unsigned char low = 0x80, high = 0xBF;  // the second byte's range, narrower after some leads
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    n = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    n = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;  // no surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    n = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t i = 2; i < n; ++i) {
-    if (!continuation(byte(i))) return 0;
-  }
-  return n;
+  std::size_t next = at;
+  return readUtf8(text, next) ? next - at : 0;
 }
 
 std::string escaped(const char* format, unsigned value) {

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "month/set_up_prompts.h"
+#include "platform/calendar_years.h"
 #include "platform/line_input.h"
 #include "platform/number_text.h"
 
@@ -10,8 +11,6 @@ namespace {
 
 constexpr int PromptRow = 8;
 constexpr int PromptWidth = 20;
-constexpr double FirstYear = 1810;
-constexpr double LastYear = 2380;
 
 // The prompt and the entry disappear, also an entry that ran past the usual 20 columns.
 void blankPromptRow(Screen& screen) {
@@ -28,7 +27,7 @@ std::int16_t promptCalendarYear(Platform& platform) {
     screen.locate(PromptRow, 1);
     // Rounded first, then compared, so that no entry out of range ever reaches the 16-bit field.
     const double year = wholeNumber(inputNumber(platform, "Enter year: "));
-    if (year < FirstYear || year > LastYear) {
+    if (year < FirstCalendarYear || year > LastCalendarYear) {
       platform.beep();
       blankPromptRow(screen);
       continue;

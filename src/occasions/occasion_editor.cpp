@@ -23,12 +23,11 @@ void startPrompt(Screen& screen) {
 
 // Asks until the number typed lies between 1 and 80 as typed; returns it rounded. A number too
 // large to hold reads as infinite and is refused like any other.
-int askEntryNumber(Platform& platform, std::string_view prompt, EditingState& editing) {
+int askEntryNumber(Platform& platform, std::string_view prompt) {
   for (;;) {
     startPrompt(platform.screen());
     const float number = inputNumber(platform, prompt);
     if (number >= 1 && number <= OccasionTable::Size) {
-      editing.entryNumber = number;
       return static_cast<int>(wholeNumber(number));
     }
     platform.beep();
@@ -66,7 +65,7 @@ std::string askDay(Platform& platform, const std::string& name) {
 
 void editOccasion(Platform& platform, const OccasionMonth& month, OccasionTable& table,
                   EditingState& editing) {
-  const int number = askEntryNumber(platform, "Enter file number to edit (1-8O): ", editing);
+  const int number = askEntryNumber(platform, "Enter file number to edit (1-8O): ");
   const std::string name = askName(platform);
   if (name.empty()) {
     editing.dayText.clear();
@@ -78,9 +77,8 @@ void editOccasion(Platform& platform, const OccasionMonth& month, OccasionTable&
   showOccasionList(platform.screen(), month, table);
 }
 
-void deleteOccasion(Platform& platform, const OccasionMonth& month, OccasionTable& table,
-                    EditingState& editing) {
-  const int number = askEntryNumber(platform, "Enter number to delete (1-8O): ", editing);
+void deleteOccasion(Platform& platform, const OccasionMonth& month, OccasionTable& table) {
+  const int number = askEntryNumber(platform, "Enter number to delete (1-8O): ");
   table.entry(number).clear();
   showOccasionList(platform.screen(), month, table);
 }
@@ -88,12 +86,12 @@ void deleteOccasion(Platform& platform, const OccasionMonth& month, OccasionTabl
 void editOccasionList(Platform& platform, const OccasionMonth& month, OccasionTable& table) {
   EditingState editing;
   for (;;) {
-    const std::uint8_t c = platform.waitKey().character();
-    if (c == 'E' || c == 'e') {
+    const Key key = platform.waitKey();
+    if (key.isLetter('E')) {
       editOccasion(platform, month, table, editing);
-    } else if (c == 'D' || c == 'd') {
-      deleteOccasion(platform, month, table, editing);
-    } else if (c == keys::Escape) {
+    } else if (key.isLetter('D')) {
+      deleteOccasion(platform, month, table);
+    } else if (key.isCharacter(keys::Escape)) {
       return;
     } else {
       platform.beep();

@@ -9,8 +9,7 @@ namespace jk {
 
 // What the editor keeps from one command to the next while a month is being edited.
 struct EditingState {
-  float entryNumber = 0;  // as the number prompt returned it
-  std::string dayText;    // the day typed for the last edit
+  std::string dayText;  // the day typed for the last edit
 };
 
 // Runs the command row of the list screen (E edit, D delete) until Escape. Each command changes
@@ -21,7 +20,6 @@ void editOccasionList(Platform& platform, const OccasionMonth& month, OccasionTa
 void editOccasion(Platform& platform, const OccasionMonth& month, OccasionTable& table,
                   EditingState& editing);
 // Asks an entry number and empties that entry.
-void deleteOccasion(Platform& platform, const OccasionMonth& month, OccasionTable& table,
-                    EditingState& editing);
+void deleteOccasion(Platform& platform, const OccasionMonth& month, OccasionTable& table);
 
 }  // namespace jk

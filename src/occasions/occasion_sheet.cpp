@@ -13,7 +13,7 @@ constexpr int ClosingLineFeeds = 82;
 }  // namespace
 
 void printOccasionSheet(Printer& printer, const OccasionMonth& month, const OccasionTable& table) {
-  printer.writeBytes("\n\n\n");
+  printer.feedLines(3);
   printer.endLine();
   printer.writeText(month.name + " OCCASION LIST FOR J&K CALENDAR");
   printer.endLine();
@@ -31,7 +31,7 @@ void printOccasionSheet(Printer& printer, const OccasionMonth& month, const Occa
     printer.writeText(table.entry(i + SheetRows));
     printer.endLine();
   }
-  printer.writeBytes(std::string(ClosingLineFeeds, '\n'));
+  printer.feedLines(ClosingLineFeeds);
   printer.endLine();
   printer.endJob();
 }
@@ -42,8 +42,7 @@ void offerOccasionSheet(Platform& platform, const OccasionMonth& month,
   screen.clear();
   screen.locate(12, 20);
   screen.writeText("DO YOU WANT DATABASE SHEET PRINTED ? (Y/N)");
-  const std::uint8_t answer = platform.waitKey().character();
-  if (answer != 'Y' && answer != 'y') {
+  if (!platform.waitKey().isLetter('Y')) {
     screen.clear();
     screen.setMode(ScreenMode::Graphics);
     return;
@@ -52,9 +51,7 @@ void offerOccasionSheet(Platform& platform, const OccasionMonth& month,
   screen.locate(12, 21);
   screen.writeText("PRINTING DATABASE SHEET FOR " + month.name + "...");
   printOccasionSheet(platform.printer(), month, table);
-  screen.clear();
-  screen.setMode(ScreenMode::Graphics);
-  screen.clear();
+  screen.clearToMode(ScreenMode::Graphics);
 }
 
 }  // namespace jk

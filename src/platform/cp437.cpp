@@ -58,4 +58,44 @@ void appendUtf8(std::string& out, char32_t u) {
   }
 }
 
+std::optional<char32_t> readUtf8(std::string_view text, std::size_t& at) {
+  const auto byte = [&](std::size_t k) {
+    return at + k < text.size() ? static_cast<unsigned char>(text[at + k]) : 0;
+  };
+  const unsigned char lead = byte(0);
+  std::size_t length = 1;
+  char32_t u = lead;
+  unsigned char low = 0x80, high = 0xBF;  // the second byte's range, narrower after some leads
+  if (lead < 0x80) {
+    ++at;
+    return u;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    u = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    u = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    u = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    ++at;
+    return std::nullopt;
+  }
+  for (std::size_t k = 1; k < length; ++k) {
+    const unsigned char b = byte(k);
+    if (b < (k == 1 ? low : 0x80) || b > (k == 1 ? high : 0xBF)) {
+      ++at;
+      return std::nullopt;
+    }
+    u = (u << 6) | (b & 0x3F);
+  }
+  at += length;
+  return u;
+}
+
 }  // namespace jk

@@ -218,13 +218,7 @@ void DiskFileStore::createPending(Save& save, mode_t mode) {
 }
 
 void DiskFileStore::writeAll(const Save& save, std::string_view bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = calls_.write(save.fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) save.fail(cause(n < 0 ? errno : ENOSPC));
-    done += static_cast<std::size_t>(n);
-  }
+  if (const int error = writeAllBytes(calls_, save.fd, bytes)) save.fail(cause(error));
 }
 
 // A save that failed: its new file goes, the old one stays.

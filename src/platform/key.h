@@ -21,6 +21,10 @@ class Key {
   constexpr bool isExtended() const { return kind_ == Kind::Extended; }
   constexpr bool isCharacter(std::uint8_t c) const { return isCharacter() && code_ == c; }
   constexpr bool isExtended(std::uint8_t c) const { return isExtended() && code_ == c; }
+  // The letter typed, capital or small: isLetter('Q') for Q and q.
+  constexpr bool isLetter(char capital) const {
+    return isCharacter() && (code_ == capital || code_ == capital + ('a' - 'A'));
+  }
   // The character a wait-for-key returns: NUL for an extended key.
   constexpr std::uint8_t character() const { return isCharacter() ? code_ : 0; }
 
@@ -48,9 +52,22 @@ inline constexpr std::uint8_t Down = 80;
 inline constexpr std::uint8_t PgDn = 81;
 inline constexpr std::uint8_t Ins = 82;
 inline constexpr std::uint8_t Del = 83;
-inline constexpr std::uint8_t F1 = 59;  // F1..F10 are 59..68
 inline constexpr std::uint8_t F11 = 133;
 inline constexpr std::uint8_t F12 = 134;
+// The function keys F1..F10 (59..68), and F11 and F12, plain.
+constexpr std::uint8_t function(int n) {
+  return n == 11 ? F11 : n == 12 ? F12 : static_cast<std::uint8_t>(58 + n);
+}
+// F1..F10 with Shift, Ctrl or Alt.
+constexpr std::uint8_t shiftFunction(int n) {
+  return static_cast<std::uint8_t>(83 + n);
+}
+constexpr std::uint8_t ctrlFunction(int n) {
+  return static_cast<std::uint8_t>(93 + n);
+}
+constexpr std::uint8_t altFunction(int n) {
+  return static_cast<std::uint8_t>(103 + n);
+}
 }  // namespace keys
 
 }  // namespace jk

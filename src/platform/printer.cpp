@@ -29,8 +29,8 @@ void Printer::writeText(std::string_view text) {
   for (char c : text) send(c);
 }
 
-void Printer::writeBytes(std::string_view bytes) {
-  writeText(bytes);
+void Printer::feedLines(int count) {
+  for (int i = 0; i < count; ++i) send('\n');
 }
 
 void Printer::endLine() {

@@ -19,7 +19,9 @@ class Printer {
   int width() const { return width_; }
 
   void writeText(std::string_view text);
-  void writeBytes(std::string_view bytes);  // raw, for line feeds and other control bytes
+  // Line feeds alone, the column kept: the paper moves up `count` lines with no carriage return
+  // (the occasion sheet's top and bottom margins).
+  void feedLines(int count);
   void endLine();
   // Blanks until n - 1 characters stand on the line; when n or more already stand there, the
   // line is ended first.

@@ -9,6 +9,12 @@ Screen::Screen() {
   text_.fill(' ');
 }
 
+void Screen::clearToMode(ScreenMode mode) {
+  clear();
+  setMode(mode);
+  clear();
+}
+
 void Screen::setMode(ScreenMode mode) {
   if (mode == mode_) return;
   mode_ = mode;

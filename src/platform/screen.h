@@ -27,6 +27,9 @@ class Screen {
   }
 
   void clear();
+  // Clears, changes to the mode and clears again: how the program changes from one mode to the
+  // other.
+  void clearToMode(ScreenMode mode);
   void locate(int row, int column);
   int cursorRow() const { return row_; }
   int cursorColumn() const { return column_ > Columns ? Columns : column_; }

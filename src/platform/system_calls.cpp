@@ -78,4 +78,16 @@ int PosixCalls::listFolder(const char* path, std::vector<std::string>& names) {
   return error == 0 ? 0 : -1;
 }
 
+int writeAllBytes(SystemCalls& calls, int fd, std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = calls.write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return ENOSPC;
+    done += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
 }  // namespace jk

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace jk {
@@ -49,5 +50,9 @@ class PosixCalls : public SystemCalls {
   ssize_t readlink(const char* path, char* buffer, size_t size) override;
   int listFolder(const char* path, std::vector<std::string>& names) override;
 };
+
+// Writes the whole of `bytes`, again after an interrupted or partial call. Returns 0, or the
+// errno of the failure (ENOSPC for a write that took nothing).
+int writeAllBytes(SystemCalls& calls, int fd, std::string_view bytes);
 
 }  // namespace jk

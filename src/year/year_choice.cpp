@@ -16,9 +16,9 @@ Choice askYearChoice(Platform& platform) {
   screen.showCursor(false);
   screen.writeText("[P] Print     [D] Display      [M] Menu");
   const Key key = platform.waitKey();
-  if (key.isCharacter('P') || key.isCharacter('p')) return Choice::Print;
-  if (key.isCharacter('D') || key.isCharacter('d')) return Choice::Display;
-  if (key.isCharacter('M') || key.isCharacter('m')) return Choice::Menu;
+  if (key.isLetter('P')) return Choice::Print;
+  if (key.isLetter('D')) return Choice::Display;
+  if (key.isLetter('M')) return Choice::Menu;
   return Choice::None;
 }
 

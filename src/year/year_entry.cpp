@@ -1,14 +1,12 @@
 #include "year/year_entry.h"
 
+#include "platform/calendar_years.h"
 #include "platform/line_input.h"
 #include "platform/number_text.h"
 
 namespace jk {
 
 namespace {
-
-constexpr float FirstYear = 1810.0f;
-constexpr float LastYear = 2380.0f;
 
 void drawYearScreen(Screen& screen) {
   screen.clear();
@@ -26,7 +24,8 @@ int enterYear(Platform& platform) {
     // Checked as typed, so 2380.4 is refused while 2379.6 counts as 2380. A number too large
     // for any field reads as infinity and is refused like any other.
     const float year = inputNumber(platform, "Enter year for this calendar: ");
-    if (year >= FirstYear && year <= LastYear) return static_cast<int>(wholeNumber(year));
+    if (year >= FirstCalendarYear && year <= LastCalendarYear)
+      return static_cast<int>(wholeNumber(year));
     platform.beep();
   }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "month/month_scripts.h"
+#include "platform/cp437.h"
 #include "support/case_name.h"
 #include "support/headless_run.h"
 
@@ -28,13 +29,12 @@ void PrintTo(const CursorCase& c, std::ostream* out) {
 std::vector<std::pair<int, int>> markers(const test::HeadlessRun& run) {
   std::vector<std::pair<int, int>> at;
   for (int row = 1; row <= 25; ++row) {
-    // Cells are ASCII or multi-byte shades; count columns by UTF-8 lead bytes.
+    // Cells are ASCII or multi-byte shades: one character a column.
     const std::string line = run.row("typed", row);
     int column = 0;
-    for (unsigned char c : line) {
-      if ((c & 0xC0) == 0x80) continue;
+    for (std::size_t i = 0; i < line.size();) {
       ++column;
-      if (c == 'Z') at.push_back({row, column});
+      if (readUtf8(line, i) == U'Z') at.push_back({row, column});
     }
   }
   return at;

@@ -44,7 +44,7 @@ TEST(Printer, WidthNoLineBreakNeverBreaks) {
 TEST(Printer, LineFeedsDoNotCountCarriageReturnResets) {
   StubHost host;
   Printer printer(host);
-  printer.writeBytes("\n\n\n");
+  printer.feedLines(3);
   EXPECT_EQ(printer.column(), 0);
   printer.writeText("abc");
   EXPECT_EQ(printer.column(), 3);

@@ -7,8 +7,10 @@
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/key_script.h"
 #include "hosts/printer_destination.h"
+#include "platform/cp437.h"
 #include "platform/disk_file_store.h"
 #include "platform/screen_image.h"
+#include "support/run_record.h"
 
 namespace jk::test {
 
@@ -38,16 +40,9 @@ namespace {
 std::vector<std::string> characters(const std::string& line) {
   std::vector<std::string> out;
   for (std::size_t i = 0; i < line.size();) {
-    std::size_t n = 1;
-    const auto b = static_cast<unsigned char>(line[i]);
-    if (b >= 0xF0)
-      n = 4;
-    else if (b >= 0xE0)
-      n = 3;
-    else if (b >= 0xC0)
-      n = 2;
-    out.push_back(line.substr(i, n));
-    i += n;
+    const std::size_t start = i;
+    readUtf8(line, i);
+    out.push_back(line.substr(start, i - start));
   }
   return out;
 }
@@ -114,7 +109,9 @@ HeadlessRun runScript(const std::string& script, const RunOptions& options) {
     run.screens.insert_or_assign(name, screen);
   });
   DiskFileStore files(run.dataDir, {}, options.calls);
+  const RunRecord record(script, options, run.dataDir);
   run.exitCode = exitStatus(runHeadlessSession(host, files));
+  record.keep(run);
   return run;
 }
 

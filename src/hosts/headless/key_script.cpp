@@ -32,18 +32,18 @@ constexpr std::array<NamedKey, 26> NamedKeys = {{
     {"pgdn", Key::extended(keys::PgDn)},
     {"ins", Key::extended(keys::Ins)},
     {"del", Key::extended(keys::Del)},
-    {"f1", Key::extended(59)},
-    {"f2", Key::extended(60)},
-    {"f3", Key::extended(61)},
-    {"f4", Key::extended(62)},
-    {"f5", Key::extended(63)},
-    {"f6", Key::extended(64)},
-    {"f7", Key::extended(65)},
-    {"f8", Key::extended(66)},
-    {"f9", Key::extended(67)},
-    {"f10", Key::extended(68)},
-    {"f11", Key::extended(keys::F11)},
-    {"f12", Key::extended(keys::F12)},
+    {"f1", Key::extended(keys::function(1))},
+    {"f2", Key::extended(keys::function(2))},
+    {"f3", Key::extended(keys::function(3))},
+    {"f4", Key::extended(keys::function(4))},
+    {"f5", Key::extended(keys::function(5))},
+    {"f6", Key::extended(keys::function(6))},
+    {"f7", Key::extended(keys::function(7))},
+    {"f8", Key::extended(keys::function(8))},
+    {"f9", Key::extended(keys::function(9))},
+    {"f10", Key::extended(keys::function(10))},
+    {"f11", Key::extended(keys::function(11))},
+    {"f12", Key::extended(keys::function(12))},
 }};
 
 std::string lower(std::string_view s) {
@@ -92,35 +92,6 @@ ScriptStep parseBraced(std::string_view inside) {
   throw ScriptError("unknown key name {" + std::string(inside) + "}");
 }
 
-// Decodes one UTF-8 character starting at text[i]; advances i.
-char32_t decodeUtf8(std::string_view text, std::size_t& i) {
-  const auto b = static_cast<unsigned char>(text[i]);
-  int extra = 0;
-  char32_t u = 0;
-  if (b < 0x80) {
-    u = b;
-  } else if ((b & 0xE0) == 0xC0) {
-    u = b & 0x1F;
-    extra = 1;
-  } else if ((b & 0xF0) == 0xE0) {
-    u = b & 0x0F;
-    extra = 2;
-  } else if ((b & 0xF8) == 0xF0) {
-    u = b & 0x07;
-    extra = 3;
-  } else {
-    throw ScriptError("the script is not valid UTF-8");
-  }
-  ++i;
-  for (int k = 0; k < extra; ++k, ++i) {
-    if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-      throw ScriptError("the script is not valid UTF-8");
-    }
-    u = (u << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
-  }
-  return u;
-}
-
 // A code point as it is usually written: U+ and at least four hexadecimal digits.
 std::string codePoint(char32_t u) {
   char buffer[16];
@@ -151,7 +122,9 @@ std::vector<ScriptStep> parseKeyScript(std::string_view text) {
       i = close + 1;
       continue;
     }
-    const char32_t u = decodeUtf8(text, i);
+    const auto read = readUtf8(text, i);
+    if (!read) throw ScriptError("the script is not valid UTF-8");
+    const char32_t u = *read;
     const auto pc = unicodeToCp437(u);
     if (!pc || *pc == 0) {
       throw ScriptError("the script holds a character with no PC equivalent (" + codePoint(u) +

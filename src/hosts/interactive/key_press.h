@@ -17,18 +17,4 @@ struct KeyPress {
   bool operator==(const KeyPress&) const = default;
 };
 
-// PC codes of the function keys F1..F10, plain and with Shift, Ctrl or Alt.
-inline constexpr std::uint8_t functionKeyCode(int n) {
-  return static_cast<std::uint8_t>(58 + n);
-}
-inline constexpr std::uint8_t shiftFunctionKeyCode(int n) {
-  return static_cast<std::uint8_t>(83 + n);
-}
-inline constexpr std::uint8_t ctrlFunctionKeyCode(int n) {
-  return static_cast<std::uint8_t>(93 + n);
-}
-inline constexpr std::uint8_t altFunctionKeyCode(int n) {
-  return static_cast<std::uint8_t>(103 + n);
-}
-
 }  // namespace jk

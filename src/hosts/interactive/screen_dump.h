@@ -1,16 +1,13 @@
 #pragma once
 #include <filesystem>
 
+#include "hosts/interactive/monitor_image.h"
 #include "hosts/message_log.h"
 #include "hosts/printing/picture_printer.h"
 #include "platform/png_writer.h"
 #include "platform/screen.h"
 
 namespace jk {
-
-// The picture a monitor shows: the 640 x 200 screen stretched to 1280 x 960 (4:3), each screen
-// pixel a sharp block, white on black.
-GreyImage monitorImage(const ScreenPixels& pixels);
 
 // The screen dump key: saves the screen as a new PNG in the dump folder and, where the printer
 // takes pictures, prints it as a page. A dump that fails is reported; the program goes on.

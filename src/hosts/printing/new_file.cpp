@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/failure.h"
+#include "platform/system_calls.h"
 
 namespace jk {
 
@@ -19,17 +20,6 @@ std::string numberedName(std::string_view stem, int n, std::string_view extensio
   char number[16];
   std::snprintf(number, sizeof number, "-%03d", n);
   return std::string(stem) + number + std::string(extension);
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 [[noreturn]] void fail(const std::filesystem::path& path, int error) {
@@ -45,8 +35,10 @@ std::filesystem::path writeNewFile(const std::filesystem::path& folder, std::str
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) fail(path, errno);
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    const int error = errno;
+    PosixCalls calls;
+    const int writeError = writeAllBytes(calls, fd, bytes);
+    const bool written = writeError == 0 && ::fsync(fd) == 0;
+    const int error = writeError != 0 ? writeError : errno;
     if (::close(fd) != 0 || !written) {
       ::unlink(path.c_str());
       fail(path, written ? errno : error);

@@ -44,10 +44,10 @@ std::optional<std::uint8_t> lookUp(const auto& table, SDL_Keycode sym) {
 }
 
 KeyPress functionKey(int n, Uint16 mod) {
-  if (mod & KMOD_ALT) return KeyPress::of(Key::extended(altFunctionKeyCode(n)));
-  if (mod & KMOD_CTRL) return KeyPress::of(Key::extended(ctrlFunctionKeyCode(n)));
-  if (mod & KMOD_SHIFT) return KeyPress::of(Key::extended(shiftFunctionKeyCode(n)));
-  return KeyPress::of(Key::extended(functionKeyCode(n)));
+  if (mod & KMOD_ALT) return KeyPress::of(Key::extended(keys::altFunction(n)));
+  if (mod & KMOD_CTRL) return KeyPress::of(Key::extended(keys::ctrlFunction(n)));
+  if (mod & KMOD_SHIFT) return KeyPress::of(Key::extended(keys::shiftFunction(n)));
+  return KeyPress::of(Key::extended(keys::function(n)));
 }
 
 std::optional<KeyPress> characterKey(SDL_Keycode sym, Uint16 mod) {
@@ -90,15 +90,9 @@ std::vector<Key> mapTypedText(std::string_view utf8) {
   std::vector<Key> out;
   std::size_t i = 0;
   while (i < utf8.size()) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t u = length == 1 ? lead : lead & (0x7F >> length);
-    for (int k = 1; k < length && i + k < utf8.size(); ++k) {
-      u = (u << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    }
-    i += static_cast<std::size_t>(length);
-    if (u < 32 || u == 127) continue;
-    if (auto c = unicodeToCp437(u)) out.push_back(Key::character(*c));
+    const auto u = readUtf8(utf8, i);
+    if (!u || *u < 32 || *u == 127) continue;
+    if (auto c = unicodeToCp437(*u)) out.push_back(Key::character(*c));
   }
   return out;
 }

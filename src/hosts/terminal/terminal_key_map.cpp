@@ -34,8 +34,8 @@ constexpr std::uint8_t BackTab = 15;
 
 KeyPress functionKey(int code) {
   for (int n = 1; n <= 10; ++n) {
-    if (code == KEY_F(n)) return KeyPress::of(Key::extended(functionKeyCode(n)));
-    if (code == KEY_F(12 + n)) return KeyPress::of(Key::extended(shiftFunctionKeyCode(n)));
+    if (code == KEY_F(n)) return KeyPress::of(Key::extended(keys::function(n)));
+    if (code == KEY_F(12 + n)) return KeyPress::of(Key::extended(keys::shiftFunction(n)));
   }
   if (code == KEY_F(11)) return KeyPress::of(Key::extended(keys::F11));
   if (code == KEY_F(12)) return KeyPress::dump();

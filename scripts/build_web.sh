@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds the web page with Debian's emscripten into DIR/site (default: build-web/site):
+# index.html, its style sheet and script, and the program as jkcal.js + jkcal.wasm.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-$root/build-web}
+if ! command -v emcmake >/dev/null; then
+  echo "emscripten is not installed (scripts/setup.sh installs it)" >&2
+  exit 77
+fi
+# Debian's emscripten runs its JavaScript tools with the system's node modules (acorn).
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+if [ ! -f "$out/build.ninja" ]; then
+  emcmake cmake -S "$root/src/hosts/web" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
+cmake --build "$out" -j "${JOBS:-$(nproc)}"
+echo "web page: $out/site/index.html"

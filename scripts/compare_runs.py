@@ -1,0 +1,47 @@
+#!/usr/bin/env python3
+"""Compares two records of the scripted runs (JKCAL_TEST_RECORD=DIR ctest): for every set of
+inputs, the runs of both must have written the same files, byte for byte, and ended with the
+same exit status. Usage: scripts/compare_runs.py BEFORE AFTER"""
+import hashlib
+import os
+import sys
+from collections import defaultdict
+
+
+def outcome(folder):
+    files = []
+    for root, _, names in os.walk(folder):
+        for name in names:
+            path = os.path.join(root, name)
+            shown = os.path.relpath(path, folder)
+            if shown == "script.keys":
+                continue
+            if shown == os.path.join("out", "exit-status"):  # where older records kept it
+                shown = "exit-status"
+            with open(path, "rb") as f:
+                files.append((shown, f.read()))
+    digest = hashlib.sha256()
+    for shown, data in sorted(files):
+        digest.update(shown.encode() + b"\0" + data + b"\0")
+    return digest.hexdigest()
+
+
+def load(root):
+    runs = defaultdict(list)
+    for name in os.listdir(root):
+        runs[name.rsplit("-", 1)[0]].append(outcome(os.path.join(root, name)))
+    return {key: sorted(found) for key, found in runs.items()}
+
+
+before, after = load(sys.argv[1]), load(sys.argv[2])
+same = [k for k in before if after.get(k) == before[k]]
+print(f"{sum(map(len, before.values()))} runs before, {sum(map(len, after.values()))} after; "
+      f"{len(same)} of {len(before)} inputs gave the same files")
+for key in sorted(before):
+    if key not in after:
+        print("only before:", key)
+    elif after[key] != before[key]:
+        print("different:", key)
+for key in sorted(set(after) - set(before)):
+    print("only after:", key)
+sys.exit(0 if len(same) == len(before) else 1)

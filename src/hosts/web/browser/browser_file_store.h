@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/file_store.h"
+
+namespace jk {
+
+// The occasion files in the browser's own storage (IndexedDB, kept by the page's script), byte
+// for byte as on disk. A save reaches the storage in one transaction before it returns: when the
+// storage refuses it (full, or not allowed), the previous file stays as it was and the save is a
+// failure.
+class BrowserFileStore : public FileStore {
+ public:
+  bool readFile(std::string_view name, const Take& take) override;
+  void writeWholeFile(std::string_view name, std::string_view bytes) override;
+};
+
+}  // namespace jk

@@ -1,0 +1,124 @@
+#include "hosts/web/browser/web_host.h"
+
+#include <emscripten.h>
+
+#include "hosts/interactive/monitor_image.h"
+#include "hosts/web/browser/page_bridge.h"
+#include "hosts/web/browser/web_printer.h"
+#include "hosts/web/print_page.h"
+#include "hosts/web/web_key_map.h"
+#include "platform/failure.h"
+
+namespace jk {
+
+namespace {
+
+// How long an empty key read waits for a key: as in the window, a few milliseconds, well under
+// one clock tick, so that polling loops leave the processor idle. Longer would leave the screen
+// as it stands at the read (a page's cursor mark erased, say) on show for most of each tick.
+constexpr int IdleMilliseconds = 8;
+
+EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* event, void* host) {
+  return static_cast<WebHost*>(host)->keyDown(*event);
+}
+
+}  // namespace
+
+WebHost::WebHost(PaperSize paper)
+    : paper_(paper), printer_(std::make_unique<WebPrinterDevice>(paper)) {
+  page::attach(this);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKeyDown);
+}
+
+WebHost::~WebHost() {
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+  page::attach(nullptr);
+}
+
+void WebHost::present(const Screen& screen) {
+  screen_ = &screen;
+  const bool cursor = screen.mode() == ScreenMode::Text && screen.cursorVisible();
+  const int row = cursor ? screen.cursorRow() : 0;
+  const int column = cursor ? screen.cursorColumn() : 0;
+  if (screen.version() == shownVersion_ && row == shownRow_ && column == shownColumn_) return;
+  shownVersion_ = screen.version();
+  shownRow_ = row;
+  shownColumn_ = column;
+  page::showScreen(renderScreen(screen), {cursor, row, column});
+}
+
+std::optional<Key> WebHost::pollKey() {
+  throwIfClosed();
+  if (keys_.empty()) {
+    page::sleep(IdleMilliseconds, true);
+    throwIfClosed();
+  }
+  if (keys_.empty()) return std::nullopt;
+  const Key key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+void WebHost::waitForNextTick() {
+  const std::int64_t start = clock_.ticks();
+  while (clock_.ticks() == start) {
+    throwIfClosed();
+    page::sleep(clock_.millisecondsToNextTick(), false);
+  }
+  throwIfClosed();
+}
+
+void WebHost::beep() {
+  page::beep();
+}
+
+void WebHost::report(const std::string& message) {
+  page::say(message);
+}
+
+bool WebHost::keyDown(const EmscriptenKeyboardEvent& event) {
+  const KeyPress press =
+      mapBrowserKey(event.key, {event.ctrlKey != 0, event.altKey != 0, event.shiftKey != 0});
+  switch (press.action) {
+    case KeyPress::Action::Key:
+      keys_.push_back(press.key);
+      page::wake();
+      return true;
+    case KeyPress::Action::Dump:
+      if (!event.repeat) dumpScreen();
+      return true;
+    case KeyPress::Action::FullScreen:
+      if (!event.repeat) page::toggleFullScreen();
+      return true;
+    case KeyPress::Action::None:
+      break;
+  }
+  return false;
+}
+
+void WebHost::dumpScreen() {
+  if (!screen_) return;
+  page::saveScreenDump(monitorImage(renderScreen(*screen_)),
+                       picturePageJson(paper_, screen_->mode()));
+}
+
+void WebHost::close() {
+  closed_ = true;
+  page::wake();
+}
+
+void WebHost::throwIfClosed() const {
+  if (closed_) throw HostClosed{};
+}
+
+}  // namespace jk
+
+// The page's buttons and the tab closing reach the host through these.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void jkcalDumpScreen(jk::WebHost* host) {
+  host->dumpScreen();
+}
+EMSCRIPTEN_KEEPALIVE void jkcalClose(jk::WebHost* host) {
+  host->close();
+}
+}

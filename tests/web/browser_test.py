@@ -1,0 +1,354 @@
+#!/usr/bin/python3
+"""The web page in a real browser (Debian's headless Chromium), against the headless host.
+
+    browser_test.py --site build-web/site --jkcal build/jkcal [unittest options]
+
+Each test opens the built site from a local static server in a fresh browser profile, types key
+scripts as real key events and compares what the page shows, stores, prints and downloads with
+what the headless host writes for the same keys. Exits 77 (skipped) when the browser, its driver
+or the site is missing.
+"""
+
+import argparse
+import glob
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import zipfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+SKIPPED = 77
+TICK = 1 / 18.2065
+SITE = None
+JKCAL = None
+
+
+def skip_reason():
+    if not os.path.isfile(os.path.join(SITE, "index.html")):
+        return "no web site at %s (make web builds it)" % SITE
+    if not shutil.which("chromium") or not shutil.which("chromedriver"):
+        return "chromium or chromedriver is not installed (scripts/setup.sh installs them)"
+    try:
+        import selenium  # noqa: F401
+    except ImportError:
+        return "python3-selenium is not installed (scripts/setup.sh installs it)"
+    return None
+
+
+def headless(script, data_dir, out_dir):
+    """Runs the headless host on the script; returns the out folder."""
+    script_path = os.path.join(out_dir, "keys.txt")
+    with open(script_path, "w", encoding="utf-8") as f:
+        f.write(script)
+    subprocess.run([JKCAL, "--headless", "--keys", script_path, "--out", out_dir,
+                    "--data-dir", data_dir], check=False, capture_output=True, timeout=60)
+    return out_dir
+
+
+class Page:
+    """One browser tab on the site."""
+
+    def __init__(self, driver, url):
+        self.driver = driver
+        self.url = url
+
+    def open(self):
+        self.driver.get(self.url)
+        self.wait_for("return window.jkcalPage && jkcalPage.firstScreenAt !== null", 20)
+        self.settle()
+
+    def wait_for(self, condition, seconds=10):
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            if self.driver.execute_script(condition):
+                return
+            time.sleep(0.02)
+        raise AssertionError("the page never met: " + condition)
+
+    def value(self, expression):
+        return self.driver.execute_script("return " + expression)
+
+    def settle(self):
+        """Waits as the headless host's {Snap} does: the keys read, a clock tick passes."""
+        reads = self.value("jkcalPage.emptyReads")
+        start = time.time()
+        self.wait_for("return jkcalPage.emptyReads >= %d || jkcalPage.endStatus !== null"
+                      % (reads + 2))
+        time.sleep(max(0, 1.5 * TICK - (time.time() - start)))
+
+    def type(self, keys):
+        from selenium.webdriver.common.action_chains import ActionChains
+        ActionChains(self.driver).send_keys(keys).perform()
+
+    def run(self, script, snaps):
+        """Types a key script; the canvas at each {Snap NAME} goes into snaps[NAME]."""
+        import key_scripts
+        for kind, value in key_scripts.parse(script):
+            if kind == "keys":
+                self.type(value)
+            elif kind == "wait":
+                self.settle()
+                time.sleep(value * TICK)
+            else:
+                snaps[value] = self.snapshot()
+
+    def snapshot(self):
+        """The canvas at the program's next key read after a quiet tick, as {Snap} takes it."""
+        self.driver.execute_script("jkcalPage.requestSnapshot()")
+        self.wait_for("return jkcalPage.snapshot !== null")
+        return bytes(int(c) for c in self.value("jkcalPage.snapshot"))
+
+
+def snapshot(out_dir, name):
+    import png_image
+    width, height, lit = png_image.read_png(os.path.join(out_dir, name + ".png"))
+    assert (width, height) == (640, 200), (width, height)
+    return lit
+
+
+class BrowserCase(unittest.TestCase):
+    def setUp(self):
+        import web_session
+        self.work = tempfile.mkdtemp(prefix="jkcal-web-test-")
+        self.downloads = os.path.join(self.work, "downloads")
+        os.makedirs(self.downloads)
+        self.profile = os.path.join(self.work, "profile")
+        self.server = web_session.serve(SITE)
+        self.url = self.server.__enter__()
+        self.session = web_session.browser(downloads=self.downloads, profile=self.profile)
+        self.driver = self.session.__enter__()
+        self.page = Page(self.driver, self.url)
+
+    def tearDown(self):
+        self.session.__exit__(None, None, None)
+        self.server.__exit__(None, None, None)
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    def folder(self, name):
+        path = os.path.join(self.work, name)
+        os.makedirs(path, exist_ok=True)
+        return path
+
+    def expect_same_screens(self, script, data_dir=None):
+        """The page and the headless host, given the same keys, show the same pixels."""
+        data_dir = data_dir or self.folder("data")
+        out = headless(script, data_dir, self.folder("out-%d" % len(os.listdir(self.work))))
+        snaps = {}
+        self.page.run(script, snaps)
+        self.assertTrue(snaps, "the script takes no snapshot")
+        for name, pixels in snaps.items():
+            expected = snapshot(out, name)
+            differing = sum(1 for a, b in zip(pixels, expected) if a != b)
+            self.assertEqual(differing, 0, "%d pixels differ at {Snap %s}" % (differing, name))
+        return out
+
+    def stored(self, name):
+        values = self.page.value("(() => { const f = jkcalPage.storage.get('%s');"
+                                 " return f ? Array.from(f) : null; })()" % name)
+        return None if values is None else bytes(values)
+
+    def wait_for_download(self, pattern, seconds=10):
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            found = [f for f in glob.glob(os.path.join(self.downloads, pattern))
+                     if not f.endswith(".crdownload")]
+            if found:
+                time.sleep(0.1)
+                return found[0]
+            time.sleep(0.05)
+        self.fail("no download %s in %s" % (pattern, os.listdir(self.downloads)))
+
+
+class Screens(BrowserCase):
+    def test_title_and_start_up_screen(self):
+        self.page.open()
+        self.assertEqual(self.driver.title, "J&K Calendar")
+        self.expect_same_screens("{Snap start}{Right}{Snap menu}")
+
+    def test_month_page_with_picture_and_typed_text(self):
+        self.page.open()
+        self.expect_same_screens("{Enter}1987{Enter}{Down}{Down}{Enter}{Enter}{Down}{Enter}"
+                                 "{Snap page}Birthday{Right}{Right}Ann{Snap typed}")
+
+    def test_yearly_display_and_help_pages(self):
+        self.page.open()
+        self.expect_same_screens("{Down}{Enter}1987{Enter}D{Snap year1}x{Snap year2}{Enter}"
+                                 "{Snap menu}{Right}{Right}{Enter}{Snap help1}x{Snap help2}x"
+                                 "{Snap back}")
+
+    def test_occasion_list(self):
+        self.page.open()
+        self.expect_same_screens("{Right}{Down}{Enter}{Enter}{Snap list}e1{Enter}Birthday"
+                                 "{Enter}12{Enter}{Snap edited}")
+
+    def test_text_cursor_is_drawn_over_the_canvas_not_in_it(self):
+        self.page.open()
+        self.expect_same_screens("{Down}{Enter}19{Snap typing}")
+        self.assertTrue(self.page.value(
+            "getComputedStyle(document.getElementById('cursor')).display !== 'none'"))
+
+
+class Beeps(BrowserCase):
+    def test_a_refused_key_beeps_once(self):
+        self.page.open()
+        # SELECT GRAPHICS before any month is set up is refused with the beep alone.
+        out = self.expect_same_screens("{Right}{Enter}{Snap refused}")
+        with open(os.path.join(out, "events.jsonl")) as f:
+            headless_beeps = sum(1 for line in f if '"beep"' in line)
+        self.assertEqual(headless_beeps, 1)
+        self.assertEqual(self.page.value("jkcalPage.beeps"), 1)
+
+
+OPEN_JANUARY = "{Right}{Down}{Enter}{Enter}"
+EDIT_JANUARY = OPEN_JANUARY + "e1{Enter}Birthday{Enter}12{Enter}e3{Enter}Ann, Bob{Enter}3{Enter}"
+
+
+class Storage(BrowserCase):
+    def test_an_edited_list_survives_a_reload_byte_for_byte(self):
+        data = self.folder("data")
+        self.page.open()
+        self.expect_same_screens(EDIT_JANUARY + "{Esc}n{Snap saved}", data)
+        with open(os.path.join(data, "JAN"), "rb") as f:
+            on_disk = f.read()
+        self.assertEqual(self.stored("JAN"), on_disk)
+        self.page.open()
+        self.assertEqual(self.stored("JAN"), on_disk)
+        self.expect_same_screens(OPEN_JANUARY + "{Snap reloaded}", data)
+
+    def test_closing_the_tab_keeps_every_confirmed_edit(self):
+        data = self.folder("data")
+        headless(EDIT_JANUARY + "{Esc}n", data, self.folder("out"))
+        with open(os.path.join(data, "JAN"), "rb") as f:
+            on_disk = f.read()
+        self.page.open()
+        # The second entry's name is typed but not confirmed: it must not be kept.
+        self.page.run(EDIT_JANUARY + "e5{Enter}Half", {})
+        self.page.settle()
+        first = self.driver.current_window_handle
+        self.driver.switch_to.new_window("tab")
+        second = self.driver.current_window_handle
+        self.driver.switch_to.window(first)
+        self.driver.close()
+        self.driver.switch_to.window(second)
+        time.sleep(0.5)
+        self.page.open()
+        self.assertEqual(self.stored("JAN"), on_disk)
+
+    def test_a_refused_save_keeps_the_previous_file_and_shows_the_error_screen(self):
+        data = self.folder("data")
+        headless(EDIT_JANUARY + "{Esc}n", data, self.folder("first"))
+        with open(os.path.join(data, "JAN"), "rb") as f:
+            before = f.read()
+        self.page.open()
+        self.page.run(EDIT_JANUARY + "{Esc}n", {})
+        self.page.settle()
+        self.assertEqual(self.stored("JAN"), before)
+        self.driver.execute_script("""IDBObjectStore.prototype.put = function () {
+            throw new DOMException('the storage is full', 'QuotaExceededError'); };""")
+        snaps = {}
+        self.page.run(OPEN_JANUARY + "d1{Enter}{Esc}{Snap error}", snaps)
+        # The error screen is one picture whatever failed: here, as the headless host shows it
+        # for a month file that ends early.
+        broken = self.folder("broken")
+        with open(os.path.join(broken, "JAN"), "wb") as f:
+            f.write(b'"short"\r\n')
+        out = headless(OPEN_JANUARY + "{Snap error}", broken, self.folder("out"))
+        self.assertEqual(snaps["error"], snapshot(out, "error"))
+        self.assertIn("QuotaExceededError", self.page.value(
+            "document.getElementById('status').textContent"))
+        self.assertEqual(self.stored("JAN"), before)
+        self.page.open()
+        self.assertEqual(self.stored("JAN"), before)
+
+    def test_import_then_export_gives_the_same_bytes(self):
+        hand_made = b"".join(b'"Day %d/%d"\r\n' % (n, n % 28 + 1) for n in range(1, 81))
+        short = b'"only"\r\n' * 10
+        jan = os.path.join(self.folder("mine"), "jan")
+        with open(jan, "wb") as f:
+            f.write(hand_made)
+        feb = os.path.join(self.folder("mine"), "FEB")
+        with open(feb, "wb") as f:
+            f.write(short)
+        notes = os.path.join(self.folder("mine"), "notes.txt")
+        with open(notes, "wb") as f:
+            f.write(hand_made)
+        self.page.open()
+        picker = self.driver.find_element("id", "import-picker")
+        picker.send_keys("\n".join([jan, feb, notes]))
+        self.page.wait_for("return jkcalPage.imports === 1")
+        status = self.page.value("document.getElementById('status').textContent")
+        self.assertIn("imported JAN", status)
+        self.assertIn("refused FEB", status)
+        self.assertIn("refused notes.txt", status)
+        self.assertIsNone(self.stored("FEB"))
+        self.driver.find_element("id", "export").click()
+        archive = self.wait_for_download("jkcal-occasions*.zip")
+        with zipfile.ZipFile(archive) as z:
+            self.assertEqual(z.namelist(), ["JAN"])
+            self.assertEqual(z.read("JAN"), hand_made)
+        # The program reads the imported file as the headless host reads the same file.
+        data = self.folder("data")
+        shutil.copy(jan, os.path.join(data, "JAN"))
+        self.expect_same_screens(OPEN_JANUARY + "{Snap imported}", data)
+
+
+class Printing(BrowserCase):
+    def test_yearly_printout_is_a_print_page_of_66_lines(self):
+        out = headless("{Down}{Enter}1987{Enter}p", self.folder("data"), self.folder("out"))
+        with open(os.path.join(out, "printer.prn"), "rb") as f:
+            printed = f.read().decode("cp437").split("\r\n")
+        self.page.open()
+        self.driver.execute_script("window.print = () => { jkcalPage.printDialogs += 1; };"
+                                   "jkcalPage.printDialogs = 0;")
+        self.page.run("{Down}{Enter}1987{Enter}p", {})
+        self.page.wait_for("return jkcalPage.printDialogs === 1")
+        sheets = self.driver.find_elements("css selector", "#print-sheets .sheet pre")
+        self.assertEqual(len(sheets), 1)
+        lines = self.page.value("document.querySelector('#print-sheets pre').textContent")
+        lines = lines.split("\n")
+        self.assertEqual(len(lines), 66)
+        self.assertEqual([l.rstrip() for l in lines], [l.rstrip() for l in printed[:66]])
+        self.driver.find_element("id", "print-download").click()
+        raw = self.wait_for_download("jkcal-print-*.prn")
+        with open(raw, "rb") as f, open(os.path.join(out, "printer.prn"), "rb") as g:
+            self.assertEqual(f.read(), g.read())
+
+    def test_screen_dump_is_a_png_download_of_the_monitor_picture(self):
+        import png_image
+        out = headless("{Snap menu}", self.folder("data"), self.folder("out"))
+        self.page.open()
+        self.page.type("\ue03c")  # F12
+        dump = self.wait_for_download("jkcal-screen-*.png")
+        width, height, lit = png_image.read_png(dump)
+        self.assertEqual((width, height), (1280, 960))
+        screen = snapshot(out, "menu")
+        expected = bytes(screen[(y * 200 // 960) * 640 + x // 2]
+                         for y in range(960) for x in range(1280))
+        self.assertEqual(lit, expected)
+        self.assertFalse(self.page.value("document.getElementById('print-view').hidden"))
+
+
+def main():
+    global SITE, JKCAL
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--jkcal", required=True)
+    options, rest = parser.parse_known_args()
+    SITE = os.path.abspath(options.site)
+    JKCAL = os.path.abspath(options.jkcal)
+    reason = skip_reason()
+    if reason:
+        print("skipped: " + reason)
+        return SKIPPED
+    program = unittest.main(argv=[sys.argv[0]] + rest, exit=False, verbosity=2)
+    return 0 if program.result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
