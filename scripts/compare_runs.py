@@ -4,8 +4,13 @@ inputs, the runs of both must have written the same files, byte for byte, and en
 same exit status. Usage: scripts/compare_runs.py BEFORE AFTER"""
 import hashlib
 import os
+import re
 import sys
 from collections import defaultdict
+
+
+# A test's folder, named after the test, the process and a count (tests/support/temp_folder.h).
+TEST_FOLDER = re.compile(rb"/[^\"]*/jkcal-[^/\"]*-[0-9]+-[0-9]+")
 
 
 def outcome(folder):
@@ -19,7 +24,10 @@ def outcome(folder):
             if shown == os.path.join("out", "exit-status"):  # where older records kept it
                 shown = "exit-status"
             with open(path, "rb") as f:
-                files.append((shown, f.read()))
+                data = f.read()
+            if name == "events.jsonl":  # the messages name the run's own folders
+                data = TEST_FOLDER.sub(b"<folder>", data)
+            files.append((shown, data))
     digest = hashlib.sha256()
     for shown, data in sorted(files):
         digest.update(shown.encode() + b"\0" + data + b"\0")

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "hosts/headless/headless_host.h"
+#include "hosts/headless/scripted_host.h"
 #include "hosts/interactive_hosts.h"
 
 namespace jk {

@@ -10,6 +10,7 @@
 #include <regex>
 #include <sstream>
 
+#include "hosts/headless/scripted_host.h"
 #include "hosts/printer_destination.h"
 #include "hosts/printing/new_file.h"
 #include "platform/failure.h"
@@ -43,26 +44,12 @@ class PdfFolder : public ::testing::Test {
 };
 
 // The printer as the yearly calendar drives it: 66 lines of up to 72 characters, nothing more.
-class DeviceHost : public Host {
- public:
-  explicit DeviceHost(PrinterDevice& device) : device_(device) {}
-  void present(const Screen&) override {}
-  std::optional<Key> pollKey() override { return std::nullopt; }
-  std::int64_t ticks() override { return 0; }
-  void waitForNextTick() override {}
-  void beep() override {}
-  PrinterDevice& printer() override { return device_; }
-
- private:
-  PrinterDevice& device_;
-};
-
 TEST_F(PdfFolder, SixtySixLinesMakeOnePageAndFilesAreNeverOverwritten) {
   std::ofstream(dir_ / "jkcal-print-001.pdf") << "keep me";
   std::string said;
   auto device = makePrinterDevice("pdf:" + dir_.string(), PaperSize::Letter,
                                   [&](const std::string& m) { said = m; });
-  DeviceHost host(*device);
+  ScriptedHost host({}, {.printer = std::move(device)});
   Printer printer(host);
   printer.setWidth(Printer::NoLineBreak);
   for (int line = 1; line <= 66; ++line) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -122,8 +123,25 @@ TEST(HeadlessDump, WithTheDefaultPrinterOnlyThePictureIsSaved) {
   const auto run = test::runScript("{PrtSc}");
   EXPECT_EQ(run.count("dump"), 1);
   EXPECT_TRUE(fs::exists(run.outDir / "dump-1.png"));
-  EXPECT_EQ(run.count("report"), 0);
+  EXPECT_NE(run.events().find("screen saved as " + (run.outDir / "dump-1.png").string()),
+            std::string::npos);
+  EXPECT_EQ(run.events().find("printed"), std::string::npos);
   EXPECT_EQ(run.printerBytes(), "");
+}
+
+// A page that cannot be printed is said, and the program goes on as with the other hosts' dumps.
+TEST(HeadlessDump, APageTheSpoolerCannotTakeIsSaidAndTheRunGoesOn) {
+  const test::TempFolder noSpooler("path");
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", noSpooler.string().c_str(), 1);
+  test::RunOptions options;
+  options.printer = "lp";
+  const auto run = test::runScript("{PrtSc}{Snap menu}", options);
+  ::setenv("PATH", path.c_str(), 1);
+  EXPECT_EQ(run.count("dump"), 1);
+  EXPECT_NE(run.events().find("screen dump failed: "), std::string::npos) << run.events();
+  EXPECT_EQ(run.text("menu", 3, 10, 17), "►MONTHLY CALENDAR");
+  EXPECT_EQ(run.endReason(), "script-exhausted");
 }
 
 }  // namespace

@@ -8,48 +8,24 @@
 #include <vector>
 
 #include "app/run_program.h"
+#include "hosts/headless/scripted_host.h"
 #include "occasions/occasion_database.h"
 #include "platform/disk_file_store.h"
 #include "platform/failure.h"
 #include "support/faulty_calls.h"
 #include "support/headless_run.h"
 #include "support/temp_folder.h"
+#include "support/typed_keys.h"
 
 namespace jk {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A host whose window is closed once the typed keys are used up.
-class ClosingHost : public Host {
- public:
-  explicit ClosingHost(const std::string& typed) {
-    for (char c : typed) keys_.push_back(Key::character(static_cast<std::uint8_t>(c)));
-  }
-  void present(const Screen&) override {}
-  std::optional<Key> pollKey() override {
-    if (keys_.empty()) throw HostClosed{};
-    const Key key = keys_.front();
-    keys_.pop_front();
-    return key;
-  }
-  std::int64_t ticks() override { return ticks_; }
-  void waitForNextTick() override { ++ticks_; }
-  void beep() override {}
-  PrinterDevice& printer() override { return printer_; }
-  void report(const std::string& message) override { reported.push_back(message); }
-
-  std::vector<std::string> reported;
-
- private:
-  struct NoPrinter : PrinterDevice {
-    void write(std::string_view) override { FAIL() << "nothing is printed"; }
-    void endJob() override {}
-  };
-  std::deque<Key> keys_;
-  std::int64_t ticks_ = 0;
-  NoPrinter printer_;
-};
+// The scripted host on these typed keys; once they are used up its window is closed.
+ScriptedHost::Setup closingAtTheEnd() {
+  return {.closeWhenUsedUp = true};
+}
 
 std::string entryLines(const std::string& first) {
   std::string bytes = "\"" + first + "\"\r\n";
@@ -72,7 +48,7 @@ TEST(OccasionHostClosed, SavesTheFinishedEditsAndLetsTheCloseThrough) {
   };
   for (const auto& c : cases) {
     fs::remove(folder / "JUN");
-    ClosingHost host(c.typed);
+    ScriptedHost host(test::typedKeys(c.typed), closingAtTheEnd());
     DiskFileStore files(folder);
     Platform platform(host, files);
     EXPECT_THROW(runOccasionDatabase(platform, {"JUN", "JUNE"}), HostClosed) << c.typed;
@@ -88,7 +64,7 @@ TEST(OccasionHostClosed, AFailedSaveOnTheWayOutSaysWhy) {
   std::ofstream(folder / "JUN", std::ios::binary) << entryLines("Old/1");
   test::FaultyCalls calls;
   calls.arm(test::FaultyCalls::Fault::Fail, 1, ENOSPC, test::FaultyCalls::Call::Write);
-  ClosingHost host("e1\rAnn\r3\r");
+  ScriptedHost host(test::typedKeys("e1\rAnn\r3\r"), closingAtTheEnd());
   DiskFileStore files(folder, {}, &calls);
   Platform platform(host, files);
   try {
@@ -98,15 +74,16 @@ TEST(OccasionHostClosed, AFailedSaveOnTheWayOutSaysWhy) {
     EXPECT_TRUE(closed.workLost);
     EXPECT_EQ(exitStatus(RunEnd::WorkLost), 1);
   }
-  EXPECT_EQ(host.reported, std::vector<std::string>{
-                               "JUN: cannot save: No space left on device (the old file is kept)"});
+  EXPECT_EQ(
+      host.messages(),
+      std::vector<std::string>{"JUN: cannot save: No space left on device (the old file is kept)"});
   EXPECT_EQ(test::readFile(folder / "JUN"), entryLines("Old/1"));
 }
 
 TEST(OccasionHostClosed, EscapeSavesAndLeavesTheGraphicsMode) {
   const test::TempFolder own("data");
   const fs::path folder = own.path();
-  ClosingHost host("\x1bn");
+  ScriptedHost host(test::typedKeys("\x1bn"), closingAtTheEnd());
   DiskFileStore files(folder);
   Platform platform(host, files);
   runOccasionDatabase(platform, {"JUN", "JUNE"});

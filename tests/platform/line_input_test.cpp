@@ -2,37 +2,15 @@
 
 #include <deque>
 
+#include "hosts/headless/scripted_host.h"
 #include "platform/failure.h"
 #include "platform/line_input.h"
 #include "platform/memory_file_store.h"
 #include "platform/screen_image.h"
+#include "support/typed_keys.h"
 
 namespace jk {
 namespace {
-
-// Hands over a fixed list of keys; running out of keys ends the test's program.
-class ScriptedHost : public Host {
- public:
-  explicit ScriptedHost(std::deque<Key> keys) : keys_(std::move(keys)) {}
-  void present(const Screen&) override {}
-  std::optional<Key> pollKey() override {
-    ++polls;
-    if (keys_.empty()) throw HostClosed{};
-    const Key k = keys_.front();
-    keys_.pop_front();
-    return k;
-  }
-  std::int64_t ticks() override { return tick; }
-  void waitForNextTick() override { ++tick; }
-  void beep() override { ++beeps; }
-  PrinterDevice& printer() override { throw PlatformFailure("no printer"); }
-  int beeps = 0;
-  int polls = 0;
-  std::int64_t tick = 0;
-
- private:
-  std::deque<Key> keys_;
-};
 
 std::deque<Key> typed(const std::string& text) {
   std::deque<Key> keys;
@@ -48,7 +26,7 @@ TEST(LineInput, EditingKeys) {
   keys.push_back(Key::character(127));        // ignored
   keys.push_back(Key::character(0xE9));       // an accented letter is taken
   keys.push_back(Key::character(keys::Enter));
-  ScriptedHost host(keys);
+  ScriptedHost host(test::keySteps(keys));
   MemoryFileStore files;
   Platform platform(host, files);
   EXPECT_EQ(inputLine(platform, "Name: "), "ab\xE9");
@@ -58,14 +36,14 @@ TEST(LineInput, EscapeEmptiesTheEntry) {
   auto keys = typed("1987");
   keys.push_back(Key::character(keys::Escape));
   for (auto k : typed("2000\r")) keys.push_back(k);
-  ScriptedHost host(keys);
+  ScriptedHost host(test::keySteps(keys));
   MemoryFileStore files;
   Platform platform(host, files);
   EXPECT_FLOAT_EQ(inputNumber(platform, ""), 2000);
 }
 
 TEST(LineInput, EchoStaysOnThePromptRowAndLeavesTheCursorBehind) {
-  ScriptedHost host(typed(std::string(100, 'x') + "\r"));
+  ScriptedHost host(test::keySteps(typed(std::string(100, 'x') + "\r")));
   MemoryFileStore files;
   Platform platform(host, files);
   platform.screen().setMode(ScreenMode::Graphics);
@@ -80,15 +58,15 @@ TEST(LineInput, EchoStaysOnThePromptRowAndLeavesTheCursorBehind) {
 }
 
 TEST(LineInput, FullEntryBeepsAndKeepsItsFirst255) {
-  ScriptedHost host(typed(std::string(260, 'y') + "\r"));
+  ScriptedHost host(test::keySteps(typed(std::string(260, 'y') + "\r")));
   MemoryFileStore files;
   Platform platform(host, files);
   EXPECT_EQ(inputLine(platform, "").size(), 255u);
-  EXPECT_EQ(host.beeps, 5);
+  EXPECT_EQ(host.count("beep"), 5);
 }
 
 TEST(LineInput, FirstFieldStopsAtComma) {
-  ScriptedHost host(typed("1,987\r"));
+  ScriptedHost host(test::keySteps(typed("1,987\r")));
   MemoryFileStore files;
   Platform platform(host, files);
   EXPECT_FLOAT_EQ(inputNumber(platform, ""), 1);
@@ -102,13 +80,13 @@ TEST(Pause, CountsWholeTicks) {
   MemoryFileStore files;
   Platform platform(host, files);
   platform.pause(0.05);
-  EXPECT_EQ(host.tick, 1);
+  EXPECT_EQ(host.ticks(), 1);
   platform.pause(0.02);
-  EXPECT_EQ(host.tick, 1);
+  EXPECT_EQ(host.ticks(), 1);
 }
 
 TEST(Keyboard, WaitKeyConsumesAnExtendedKeyWhole) {
-  ScriptedHost host({Key::extended(keys::Up), Key::character('a')});
+  ScriptedHost host(test::keySteps(std::vector<Key>{Key::extended(keys::Up), Key::character('a')}));
   MemoryFileStore files;
   Platform platform(host, files);
   EXPECT_EQ(platform.waitKey().character(), 0);
@@ -122,18 +100,12 @@ namespace jk {
 namespace {
 
 TEST(LineInput, ShowsTheCursorWhileTypingAndRestoresItAfter) {
-  class WatchingHost : public ScriptedHost {
-   public:
-    using ScriptedHost::ScriptedHost;
-    void present(const Screen& screen) override { sawCursor = sawCursor || screen.cursorVisible(); }
-    bool sawCursor = false;
-  };
-  WatchingHost host(typed("ab\r"));
+  ScriptedHost host(parseKeyScript("ab{Snap typing}{Enter}"));
   MemoryFileStore files;
   Platform platform(host, files);
   platform.screen().showCursor(false);
   inputLine(platform, "? ");
-  EXPECT_TRUE(host.sawCursor);
+  EXPECT_TRUE(host.snapshots().at("typing").cursorVisible());
   EXPECT_FALSE(platform.screen().cursorVisible());
 }
 

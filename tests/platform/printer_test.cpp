@@ -2,47 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include "hosts/headless/scripted_host.h"
 #include "platform/failure.h"
 
 namespace jk {
 namespace {
 
-class RecordingDevice : public PrinterDevice {
- public:
-  void write(std::string_view bytes) override { out += bytes; }
-  void endJob() override { ++jobs; }
-  std::string out;
-  int jobs = 0;
-};
-
-class StubHost : public Host {
- public:
-  void present(const Screen&) override {}
-  std::optional<Key> pollKey() override { return std::nullopt; }
-  std::int64_t ticks() override { return 0; }
-  void waitForNextTick() override {}
-  void beep() override {}
-  PrinterDevice& printer() override { return device; }
-  RecordingDevice device;
-};
-
 TEST(Printer, BreaksLinesAtTheDefaultWidth) {
-  StubHost host;
+  ScriptedHost host({});
   Printer printer(host);
   printer.writeText(std::string(85, 'x'));
-  EXPECT_EQ(host.device.out, std::string(80, 'x') + "\r\n" + std::string(5, 'x'));
+  EXPECT_EQ(host.printed(), std::string(80, 'x') + "\r\n" + std::string(5, 'x'));
 }
 
 TEST(Printer, WidthNoLineBreakNeverBreaks) {
-  StubHost host;
+  ScriptedHost host({});
   Printer printer(host);
   printer.setWidth(Printer::NoLineBreak);
   printer.writeText(std::string(300, 'x'));
-  EXPECT_EQ(host.device.out, std::string(300, 'x'));
+  EXPECT_EQ(host.printed(), std::string(300, 'x'));
 }
 
 TEST(Printer, LineFeedsDoNotCountCarriageReturnResets) {
-  StubHost host;
+  ScriptedHost host({});
   Printer printer(host);
   printer.feedLines(3);
   EXPECT_EQ(printer.column(), 0);
@@ -50,31 +32,35 @@ TEST(Printer, LineFeedsDoNotCountCarriageReturnResets) {
   EXPECT_EQ(printer.column(), 3);
   printer.endLine();
   EXPECT_EQ(printer.column(), 0);
-  EXPECT_EQ(host.device.out, "\n\n\nabc\r\n");
+  EXPECT_EQ(host.printed(), "\n\n\nabc\r\n");
 }
 
 TEST(Printer, MoveToColumn) {
-  StubHost host;
+  ScriptedHost host({});
   Printer printer(host);
+  std::size_t from = 0;
+  const auto printedSince = [&] {
+    const std::string bytes = host.printed().substr(from);
+    from = host.printed().size();
+    return bytes;
+  };
   printer.moveToColumn(40);
-  EXPECT_EQ(host.device.out, std::string(39, ' '));
-  host.device.out.clear();
+  EXPECT_EQ(printedSince(), std::string(39, ' '));
   printer.endLine();
-  host.device.out.clear();
+  printedSince();
   printer.writeText(std::string(39, 'a'));
   printer.moveToColumn(40);  // 39 stand: nothing to add
-  EXPECT_EQ(host.device.out, std::string(39, 'a'));
-  host.device.out.clear();
+  EXPECT_EQ(printedSince(), std::string(39, 'a'));
   printer.writeText("b");  // now 40 stand: the line is ended first
   printer.moveToColumn(40);
-  EXPECT_EQ(host.device.out, "b\r\n" + std::string(39, ' '));
+  EXPECT_EQ(printedSince(), "b\r\n" + std::string(39, ' '));
 }
 
 TEST(Printer, EndJobReachesTheDevice) {
-  StubHost host;
+  ScriptedHost host({});
   Printer printer(host);
   printer.endJob();
-  EXPECT_EQ(host.device.jobs, 1);
+  EXPECT_EQ(host.printJobs(), 1);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "hosts/headless/headless_host.h"
 #include "hosts/headless/key_script.h"
+#include "hosts/headless/scripted_host.h"
 #include "hosts/printer_destination.h"
 #include "platform/cp437.h"
 #include "platform/disk_file_store.h"
@@ -104,13 +104,12 @@ HeadlessRun runScript(const std::string& script, const RunOptions& options) {
     printer = makePrinterDevice(options.printer, options.paper,
                                 [&log](const std::string& message) { log.report(message); });
   }
-  HeadlessHost host(parseKeyScript(script), run.outDir, std::move(printer), &log);
-  host.setSnapshotObserver([&run](const std::string& name, const Screen& screen) {
-    run.screens.insert_or_assign(name, screen);
-  });
+  ScriptedHost host(parseKeyScript(script),
+                    {.outDir = run.outDir, .printer = std::move(printer), .log = &log});
   DiskFileStore files(run.dataDir, {}, options.calls);
   const RunRecord record(script, options, run.dataDir);
-  run.exitCode = exitStatus(runHeadlessSession(host, files));
+  run.exitCode = exitStatus(runScriptedSession(host, files));
+  run.screens = host.snapshots();
   record.keep(run);
   return run;
 }

@@ -51,10 +51,10 @@ int functionKeyNumber(std::string_view key) {
 KeyPress functionKey(int n, KeyModifiers m) {
   if (n == 11) return KeyPress::fullScreen();
   if (n == 12) return KeyPress::dump();
-  if (m.alt) return KeyPress::of(Key::extended(altFunctionKeyCode(n)));
-  if (m.ctrl) return KeyPress::of(Key::extended(ctrlFunctionKeyCode(n)));
-  if (m.shift) return KeyPress::of(Key::extended(shiftFunctionKeyCode(n)));
-  return KeyPress::of(Key::extended(functionKeyCode(n)));
+  if (m.alt) return KeyPress::of(Key::extended(keys::altFunction(n)));
+  if (m.ctrl) return KeyPress::of(Key::extended(keys::ctrlFunction(n)));
+  if (m.shift) return KeyPress::of(Key::extended(keys::shiftFunction(n)));
+  return KeyPress::of(Key::extended(keys::function(n)));
 }
 
 // The one code point a key types, or nothing when the name is longer than one character.

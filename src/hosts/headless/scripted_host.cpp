@@ -1,9 +1,10 @@
-#include "hosts/headless/headless_host.h"
+#include "hosts/headless/scripted_host.h"
 
 #include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 #include "hosts/printer_destination.h"
@@ -87,9 +88,9 @@ std::string readScript(const std::string& path) {
 }  // namespace
 
 // Counts the bytes a job's destination accepted, and records the job and its failures.
-class HeadlessHost::RecordingPrinter : public PrinterDevice {
+class ScriptedHost::RecordingPrinter : public PrinterDevice {
  public:
-  RecordingPrinter(HeadlessHost& host, std::unique_ptr<PrinterDevice> device)
+  RecordingPrinter(ScriptedHost& host, std::unique_ptr<PrinterDevice> device)
       : host_(host), device_(std::move(device)) {}
   void write(std::string_view bytes) override {
     try {
@@ -117,49 +118,103 @@ class HeadlessHost::RecordingPrinter : public PrinterDevice {
     host_.event("printer-failure");
     accepted_ = 0;
   }
-  HeadlessHost& host_;
+  ScriptedHost& host_;
   std::unique_ptr<PrinterDevice> device_;
   std::int64_t accepted_ = 0;
 };
 
-HeadlessHost::HeadlessHost(std::vector<ScriptStep> script, std::filesystem::path outDir,
-                           std::unique_ptr<PrinterDevice> printer, MessageLog* log)
-    : log_(log ? *log : ownLog_), script_(std::move(script)), outDir_(std::move(outDir)) {
-  std::error_code ec;
-  std::filesystem::create_directories(outDir_, ec);
-  events_.open(outDir_ / "events.jsonl", std::ios::trunc);
-  if (!events_) throw std::runtime_error("cannot write into the output folder " + outDir_.string());
+// The printer of a run with nowhere to write: it keeps what it is sent.
+class ScriptedHost::MemoryPrinter : public PrinterDevice {
+ public:
+  void write(std::string_view bytes) override { bytes_ += bytes; }
+  void endJob() override { ++jobs_; }
+  const std::string& bytes() const { return bytes_; }
+  int jobs() const { return jobs_; }
+
+ private:
+  std::string bytes_;
+  int jobs_ = 0;
+};
+
+ScriptedHost::ScriptedHost(std::vector<ScriptStep> script, Setup setup)
+    : setup_(std::move(setup)), script_(std::move(script)) {
+  std::unique_ptr<PrinterDevice> printer = std::move(setup_.printer);
+  if (!setup_.outDir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(setup_.outDir, ec);
+    eventsFile_.open(setup_.outDir / "events.jsonl", std::ios::trunc);
+    if (!eventsFile_) {
+      throw std::runtime_error("cannot write into the output folder " + setup_.outDir.string());
+    }
+    if (!printer) {
+      printer = std::make_unique<FilePrinterDevice>(
+          setup_.outDir / "printer.prn", [this](const std::string& message) { report(message); });
+    }
+  }
   if (!printer) {
-    printer = std::make_unique<FilePrinterDevice>(
-        outDir_ / "printer.prn", [this](const std::string& message) { report(message); });
+    auto memory = std::make_unique<MemoryPrinter>();
+    memory_ = memory.get();
+    printer = std::move(memory);
   }
   pictures_ = dynamic_cast<PicturePrinter*>(printer.get());
   printer_ = std::make_unique<RecordingPrinter>(*this, std::move(printer));
-  log_.setDisplay(
-      [this](const std::string& message) { event("message", "\"text\": " + jsonString(message)); });
+  if (setup_.log) {
+    setup_.log->setDisplay([this](const std::string& message) {
+      messages_.push_back(message);
+      event("message", "\"text\": " + jsonString(message));
+    });
+  }
 }
 
-HeadlessHost::~HeadlessHost() {
-  log_.setDisplay({});
+ScriptedHost::ScriptedHost(std::vector<ScriptStep> script)
+    : ScriptedHost(std::move(script), Setup{}) {}
+
+ScriptedHost::~ScriptedHost() {
+  if (setup_.log) setup_.log->setDisplay({});
 }
 
-std::int64_t HeadlessHost::ticks() {
+void ScriptedHost::report(const std::string& message) {
+  if (setup_.log) {
+    setup_.log->report(message);  // shown through the display set above
+    return;
+  }
+  messages_.push_back(message);
+  event("message", "\"text\": " + jsonString(message));
+}
+
+const std::string& ScriptedHost::printed() const {
+  static const std::string none;
+  return memory_ ? memory_->bytes() : none;
+}
+
+int ScriptedHost::count(const std::string& kind) const {
+  const std::string field = "\"event\": \"" + kind + "\"";
+  int n = 0;
+  for (const std::string& line : events_) n += line.find(field) != std::string::npos;
+  return n;
+}
+
+int ScriptedHost::printJobs() const {
+  return memory_ ? memory_->jobs() : 0;
+}
+
+std::int64_t ScriptedHost::ticks() {
   return static_cast<std::int64_t>(
       std::floor(static_cast<double>(microseconds_) * TicksPerSecond / 1e6));
 }
 
-void HeadlessHost::waitForNextTick() {
+void ScriptedHost::waitForNextTick() {
   const std::int64_t target = ticks() + 1;
   microseconds_ =
       static_cast<std::int64_t>(std::ceil(static_cast<double>(target) * 1e6 / TicksPerSecond));
   while (ticks() < target) ++microseconds_;
 }
 
-void HeadlessHost::idle() {
+void ScriptedHost::idle() {
   microseconds_ += IdleMicroseconds;
 }
 
-bool HeadlessHost::settled(int quietTicks) {
+bool ScriptedHost::settled(int quietTicks) {
   if (quietUntil_ < 0) quietUntil_ = ticks() + quietTicks;
   if (ticks() < quietUntil_) {
     idle();
@@ -169,38 +224,54 @@ bool HeadlessHost::settled(int quietTicks) {
   return true;
 }
 
-std::optional<Key> HeadlessHost::pollKey() {
+std::optional<Key> ScriptedHost::pollKey() {
   while (next_ < script_.size()) {
-    const ScriptStep& step = script_[next_];
-    if (const auto* key = std::get_if<ScriptKey>(&step)) {
-      ++next_;
-      return key->key;
-    }
-    if (const auto* wait = std::get_if<ScriptWait>(&step)) {
-      if (!settled(wait->ticks)) return std::nullopt;
-    } else if (const auto* snap = std::get_if<ScriptSnap>(&step)) {
-      if (!settled(1)) return std::nullopt;
-      snapshot(snap->name);
-    } else {
-      dump();
+    // Every kind of step is named here: a new kind does not build until it is handled.
+    const auto key = std::visit(
+        [this](const auto& step) -> std::optional<std::optional<Key>> {
+          using Step = std::decay_t<decltype(step)>;
+          if constexpr (std::is_same_v<Step, ScriptKey>) {
+            return std::optional<Key>(step.key);
+          } else if constexpr (std::is_same_v<Step, ScriptWait>) {
+            if (!settled(step.ticks)) return std::optional<Key>();
+          } else if constexpr (std::is_same_v<Step, ScriptSnap>) {
+            if (!settled(1)) return std::optional<Key>();
+            snapshot(step.name);
+          } else {
+            static_assert(std::is_same_v<Step, ScriptDump>, "a step of an unknown kind");
+            dump();
+          }
+          return std::nullopt;  // done: on to the next step
+        },
+        script_[next_]);
+    if (key) {
+      if (*key) ++next_;
+      return *key;
     }
     ++next_;
   }
-  if (settled(1)) {
-    snapshot("final");
-    screen_ = nullptr;  // the screen goes with the program as the exception unwinds it
-    throw ScriptUsedUp{};
-  }
+  if (settled(1)) usedUp();
   return std::nullopt;
+}
+
+void ScriptedHost::usedUp() {
+  if (setup_.closeWhenUsedUp) throw HostClosed{};
+  snapshot("final");
+  screen_ = nullptr;  // the screen goes with the program as the exception unwinds it
+  throw ScriptUsedUp{};
 }
 
 // The screen as a PNG in the out folder and, where the printer takes pictures, on a page. A page
 // that cannot be printed is reported; the program goes on, as with the other hosts' dumps.
-void HeadlessHost::dump() {
+void ScriptedHost::dump() {
   const std::string file = "dump-" + std::to_string(++dumps_) + ".png";
-  if (screen_) writeScreenPng(outDir_ / file, *screen_);
-  event("dump", "\"file\": \"" + file + "\"");
-  report("screen saved as " + (outDir_ / file).string());
+  if (!setup_.outDir.empty()) {
+    if (screen_) writeScreenPng(setup_.outDir / file, *screen_);
+    event("dump", "\"file\": \"" + file + "\"");
+    report("screen saved as " + (setup_.outDir / file).string());
+  } else {
+    event("dump", "\"file\": \"" + file + "\"");
+  }
   if (!screen_ || !pictures_) return;
   try {
     pictures_->printPicture(renderScreen(*screen_), screen_->mode());
@@ -209,44 +280,50 @@ void HeadlessHost::dump() {
   }
 }
 
-void HeadlessHost::snapshot(const std::string& name) {
+void ScriptedHost::snapshot(const std::string& name) {
   if (screen_) {
-    try {
-      writeScreenPng(outDir_ / (name + ".png"), *screen_);
-      writeScreenText(outDir_ / (name + ".txt"), *screen_);
-    } catch (const PlatformFailure& e) {
-      // The output folder is the host's, not the program's: this ends the run, not on the
-      // program's error screen.
-      throw std::runtime_error(e.what());
+    snapshots_.insert_or_assign(name, *screen_);
+    if (!setup_.outDir.empty()) {
+      try {
+        writeScreenPng(setup_.outDir / (name + ".png"), *screen_);
+        writeScreenText(setup_.outDir / (name + ".txt"), *screen_);
+      } catch (const PlatformFailure& e) {
+        // The out folder is the host's, not the program's: this ends the run, not on the
+        // program's error screen.
+        throw std::runtime_error(e.what());
+      }
     }
   }
-  if (screen_ && snapshotObserver_) snapshotObserver_(name, *screen_);
   if (name != "final") event("snap", "\"name\": \"" + name + "\"");
 }
 
-void HeadlessHost::modeChanged(ScreenMode mode) {
+void ScriptedHost::modeChanged(ScreenMode mode) {
   event("mode",
         std::string("\"mode\": \"") + (mode == ScreenMode::Text ? "text" : "graphics") + "\"");
 }
 
-void HeadlessHost::event(const std::string& kind, const std::string& fields) {
-  events_ << "{\"tick\": " << ticks() << ", \"event\": \"" << kind << "\"";
-  if (!fields.empty()) events_ << ", " << fields;
-  events_ << "}\n";
-  events_.flush();
+void ScriptedHost::event(const std::string& kind, const std::string& fields) {
+  std::string line = "{\"tick\": " + std::to_string(ticks()) + ", \"event\": \"" + kind + "\"";
+  if (!fields.empty()) line += ", " + fields;
+  line += "}";
+  if (eventsFile_.is_open()) {
+    eventsFile_ << line << "\n";
+    eventsFile_.flush();
+  }
+  events_.push_back(std::move(line));
 }
 
-void HeadlessHost::ending(const Screen& screen) {
+void ScriptedHost::ending(const Screen& screen) {
   screen_ = &screen;
   snapshot("final");
   screen_ = nullptr;  // the screen goes with the program
 }
 
-void HeadlessHost::finish(RunEnd end) {
+void ScriptedHost::finish(RunEnd end) {
   event("end", std::string("\"reason\": \"") + endReasonName(end) + "\"");
 }
 
-RunEnd runHeadlessSession(HeadlessHost& host, FileStore& files) {
+RunEnd runScriptedSession(ScriptedHost& host, FileStore& files) {
   const RunEnd end = runProgram(host, files);
   host.finish(end);
   return end;
@@ -260,9 +337,10 @@ RunEnd runHeadless(const Options& options) {
     printer = makePrinterDevice(options.printer, chosenPaper(options),
                                 [&log](const std::string& m) { log.report(m); });
   }
-  HeadlessHost host(std::move(script), options.outDir, std::move(printer), &log);
+  ScriptedHost host(std::move(script),
+                    {.outDir = options.outDir, .printer = std::move(printer), .log = &log});
   DiskFileStore files(options.dataDir);
-  return runHeadlessSession(host, files);
+  return runScriptedSession(host, files);
 }
 
 }  // namespace jk
