@@ -9,7 +9,7 @@ PORT ?= 8080
 
 FUZZ_SECONDS ?= 600
 
-.PHONY: run test sanitize fuzz bench sheets setup configure build clean web serve
+.PHONY: run test sanitize fuzz bench sheets deb setup configure build clean web serve
 
 setup:
 	@./scripts/setup.sh
@@ -48,6 +48,10 @@ sheets: build
 	./$(BUILD)/design_sheet out/designs.png
 	./$(BUILD)/design_sheet --pages out/design-pages.png
 	@echo "wrote out/designs.png and out/design-pages.png"
+
+# A Debian package of the program: $(BUILD)/jkcal_*.deb.
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 # The web page: a static site in $(WEB_BUILD)/site (index.html at its root), and a quick look at
 # it on http://127.0.0.1:$(PORT)/.

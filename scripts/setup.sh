@@ -7,8 +7,8 @@ packages=(cmake ninja-build g++ pkg-config zlib1g-dev libgtest-dev libgmock-dev 
           # The web page (emscripten, with the node modules its tools use) and its browser tests.
           emscripten node-acorn chromium chromium-driver python3-selenium
           libsdl2-dev libx11-dev libncurses-dev libcairo2-dev fonts-dejavu-core
-          tmux poppler-utils cups printer-driver-cups-pdf clang libclang-rt-dev clang-format
-          xvfb xdotool)
+          man-db desktop-file-utils tmux poppler-utils cups printer-driver-cups-pdf clang
+          libclang-rt-dev clang-format xvfb xdotool)
 
 missing=()
 for p in "${packages[@]}"; do

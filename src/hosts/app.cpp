@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "hosts/command_line.h"
+#include "hosts/commands/commands.h"
 #include "hosts/host_kinds.h"
 #include "hosts/shown_text.h"
 
@@ -33,6 +34,10 @@ int runJkcal(const std::vector<std::string>& args) {
       return 0;
     }
     checkCommandLine(options);
+    if (!options.command.empty()) {
+      runCommand(options);
+      return 0;
+    }
     return exitStatus(runOnChosenHost(options));
   } catch (const std::runtime_error& e) {
     return refuse(e);

@@ -11,6 +11,7 @@
 #include "hosts/host_kinds.h"
 #include "hosts/printing/system_paper.h"
 #include "hosts/shown_text.h"
+#include "hosts/user_folders.h"
 
 namespace jk {
 
@@ -51,50 +52,119 @@ std::string helpLine(const std::string& option, const std::string& what) {
   return line + what + "\n";
 }
 
+struct GivenFolders {
+  bool dataDir = false;
+  bool dumpDir = false;
+};
+
+// The folders the options leave unnamed become the user's: the data folder (made when it is
+// missing; one the user names is never made), the pictures folder for screen dumps and the
+// documents folder for PDF printouts.
+void useUserFolders(Options& options, const GivenFolders& given) {
+  const UserFolders folders = userFolders();
+  if (!given.dataDir) {
+    std::error_code ec;
+    std::filesystem::create_directories(folders.data, ec);
+    if (ec) {
+      throw UsageError("cannot make the data folder " + folders.data.string() + ": " +
+                       ec.message());
+    }
+    options.dataDir = folders.data.string();
+  }
+  if (!given.dumpDir) options.dumpDir = folders.pictures.string();
+  if (options.printer.empty()) options.printer = "pdf:" + folders.documents.string();
+}
+
 }  // namespace
+
+bool isCommandName(const std::string& word) {
+  return word == "year" || word == "month" || word == "sheet" || word == "designs";
+}
 
 Options parseCommandLine(const std::vector<std::string>& args) {
   Options options;
+  GivenFolders given;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    auto value = [&](const char* name) -> std::string {
-      if (i + 1 >= args.size()) throw UsageError(std::string(name) + " needs a value");
+    std::string arg = args[i];
+    std::optional<std::string> inlineValue;  // the value of --option=value
+    if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+      inlineValue = arg.substr(eq + 1);
+      arg.resize(eq);
+    }
+    auto value = [&]() -> std::string {
+      if (inlineValue) return *inlineValue;
+      if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
       return args[++i];
     };
+    auto flag = [&]() {
+      if (inlineValue) throw UsageError(arg + " takes no value");
+      return true;
+    };
     if (arg == "--help" || arg == "-h") {
-      options.help = true;
-    } else if (arg == "--version") {
-      options.version = true;
+      options.help = flag();
+    } else if (arg == "--version" || arg == "-V") {
+      options.version = flag();
     } else if (arg == "--headless") {
       options.host = "headless";
+      flag();
     } else if (arg == "--host") {
-      options.host = value("--host");
+      options.host = value();
       if (!findHostKind(options.host)) {
         throw UsageError("--host takes " + hostNames(", ", " or ") + ", not '" + options.host +
                          "'");
       }
     } else if (arg == "--keys") {
-      options.keys = value("--keys");
+      options.keys = value();
     } else if (arg == "--out") {
-      options.outDir = value("--out");
+      options.outDir = value();
     } else if (arg == "--data-dir") {
-      options.dataDir = value("--data-dir");
+      options.dataDir = value();
+      given.dataDir = true;
     } else if (arg == "--printer") {
-      options.printer = value("--printer");
+      options.printer = value();
     } else if (arg == "--paper") {
-      const std::string name = value("--paper");
+      const std::string name = value();
       options.paper = paperNamed(name);
       if (!options.paper) throw UsageError("--paper takes letter or a4, not '" + name + "'");
     } else if (arg == "--dump-dir") {
-      options.dumpDir = value("--dump-dir");
-    } else {
+      options.dumpDir = value();
+      given.dumpDir = true;
+    } else if (arg == "--user-dirs") {
+      options.userDirs = flag();
+    } else if (arg == "-o" || arg == "--output") {
+      options.output = value();
+    } else if (arg == "--design") {
+      options.design = value();
+    } else if (arg == "--occasions") {
+      options.occasions = flag();
+    } else if (arg == "--crlf") {
+      options.crlf = flag();
+    } else if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
       throw UsageError("unknown option '" + arg + "' (see --help)");
+    } else if (!options.command.empty()) {
+      options.operands.push_back(arg);  // a negative year too, refused by its command
+    } else if (isCommandName(arg)) {
+      options.command = arg;
+    } else {
+      throw UsageError("unknown command '" + arg + "' (year, month, sheet or designs)");
     }
   }
+  if (options.userDirs) useUserFolders(options, given);
   return options;
 }
 
 void checkCommandLine(const Options& options) {
+  if (!options.command.empty()) {
+    if (!options.host.empty() || !options.keys.empty() || !options.outDir.empty()) {
+      throw UsageError(options.command + " runs without a host: no --host, --keys or --out");
+    }
+    const bool readsData = options.command == "sheet" || options.occasions;
+    if (readsData) requireFolder(options.dataDir, "data folder");
+    return;
+  }
+  if (!options.output.empty() || !options.design.empty() || options.occasions || options.crlf) {
+    throw UsageError("-o, --design, --occasions and --crlf belong to a command (see --help)");
+  }
   if (options.host == "headless" && (options.keys.empty() || options.outDir.empty())) {
     throw UsageError("--headless needs --keys SCRIPT and --out DIR");
   }
@@ -109,9 +179,20 @@ void checkCommandLine(const Options& options) {
 std::string usageText() {
   std::error_code ec;
   const std::string here = shownText(std::filesystem::current_path(ec).string());
-  return "Usage: jkcal [options]\n"
+  return "Usage: jkcal [options]            the program at its screens\n"
+         "       jkcal COMMAND ... [options]  a calendar straight to a file or printer\n"
          "J&K Calendar: month pages with pictures, yearly calendars and occasion lists.\n"
-         "\n" +
+         "\n"
+         "Commands:\n"
+         "  year YEAR          the yearly calendar (1810-2380) as text; --crlf for the\n"
+         "                     printer's bytes, -o FILE.pdf|FILE.txt, --printer DEST\n"
+         "  month YEAR MONTH -o FILE.png|FILE.pdf [--design NAME] [--occasions]\n"
+         "                     the month page (MONTH 1-12, March or Mar); --occasions writes\n"
+         "                     the month file's NAME/DAY entries into the day boxes\n"
+         "  sheet MONTH        the month's occasion sheet; -o FILE.pdf|FILE.txt, --printer\n"
+         "  designs            the picture names, one a line\n"
+         "\n"
+         "Options (--option value or --option=value):\n" +
          helpLine("--host " + hostNames("|", "|"),
                   "front end (default: a window where a display exists,") +
          "                                otherwise the terminal)\n"
@@ -124,14 +205,22 @@ std::string usageText() {
          ")\n"
          "  --printer DEST                file:PATH, lp, lp:QUEUE or pdf:DIR\n"
          "                                (default: headless DIR/printer.prn, otherwise pdf:.)\n"
-         "  --paper letter|a4             paper for pdf: and lp printouts (default: PAPERSIZE,\n"
+         "  --paper letter|a4             paper for PDF and lp printouts (default: PAPERSIZE,\n"
          "                                PAPERCONF, /etc/papersize, the locale, else letter)\n"
-         "  --dump-dir DIR                folder for screen dumps, taken with F12 or PrintScreen\n"
-         "                                (default: the current folder, " +
+         "  --dump-dir DIR                folder for screen dumps (default: the current\n"
+         "                                folder, " +
          here +
          ")\n"
-         "  --version                     print the version\n"
-         "  --help                        this text\n";
+         "  --user-dirs                   keep the files in the user's folders, as the desktop\n"
+         "                                starts it: occasion files in $XDG_DATA_HOME/jkcal,\n"
+         "                                screen dumps in Pictures, PDF printouts in Documents\n"
+         "  -V, --version                 print the version\n"
+         "  -h, --help                    this text\n"
+         "\n"
+         "Keys in the window: F11 or Alt+Enter full screen; F12 or PrintScreen screen dump\n"
+         "(F12 in the terminal).\n"
+         "Exit status: 0 normal end, 1 after the error screen, 2 bad command line, script or\n"
+         "command input, or an output that cannot be written.\n";
 }
 
 PaperSize chosenPaper(const Options& options) {

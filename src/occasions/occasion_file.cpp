@@ -9,9 +9,13 @@ OccasionTable loadOccasions(Platform& platform, const OccasionMonth& month) {
   screen.clear();
   screen.locate(12, 35);
   screen.writeText("Loading " + month.abbrev + "...");
-  OccasionReader reader(month.abbrev);
-  const bool found = platform.files().readFile(
-      month.abbrev, [&reader](std::string_view piece) { return reader.take(piece); });
+  return readOccasionFile(platform.files(), month.abbrev);
+}
+
+OccasionTable readOccasionFile(FileStore& files, const std::string& name) {
+  OccasionReader reader(name);
+  const bool found =
+      files.readFile(name, [&reader](std::string_view piece) { return reader.take(piece); });
   if (!found) return OccasionTable{};
   return reader.finish();
 }

@@ -9,6 +9,10 @@ namespace jk {
 // 80 empty entries; a file that cannot be read or ends early is a failure.
 OccasionTable loadOccasions(Platform& platform, const OccasionMonth& month);
 
+// Reads the named month file of the store: 80 empty entries when there is none; a file that
+// cannot be read or ends early is a failure.
+OccasionTable readOccasionFile(FileStore& files, const std::string& name);
+
 // Shows "Saving JAN...", replaces the month's file with the table and switches to the graphics
 // mode. A save that fails leaves the previous file as it was.
 void saveOccasions(Platform& platform, const OccasionMonth& month, const OccasionTable& table);

@@ -9,4 +9,8 @@ namespace jk {
 // line 1. True when the whole page went out.
 bool printYearPage(Platform& platform, const YearPage& page);
 
+// The printout itself: the 66 lines, each ended with CR LF, as one job on a printer that never
+// breaks a line. Throws PlatformFailure when the printer fails.
+void sendYearPage(Printer& printer, const YearPage& page);
+
 }  // namespace jk

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "hosts/interactive/screen_dump.h"
 #include "hosts/printer_destination.h"
 #include "hosts/screen_snapshot.h"
 #include "platform/disk_file_store.h"
@@ -266,7 +267,8 @@ void ScriptedHost::usedUp() {
 void ScriptedHost::dump() {
   const std::string file = "dump-" + std::to_string(++dumps_) + ".png";
   if (!setup_.outDir.empty()) {
-    if (screen_) writeScreenPng(setup_.outDir / file, *screen_);
+    // The same picture as the window's screen dump saves.
+    if (screen_) writePng(setup_.outDir / file, monitorImage(renderScreen(*screen_)));
     event("dump", "\"file\": \"" + file + "\"");
     report("screen saved as " + (setup_.outDir / file).string());
   } else {

@@ -1,0 +1,61 @@
+# Installing like a Debian program: the program, its man page, desktop entry, icons, bash
+# completion and README; `make deb` packs the same files with CPack.
+include(GNUInstallDirs)
+
+# The icon at every size, drawn by the program's own code.
+add_executable(make_icons tools/make_icons.cpp)
+target_compile_options(make_icons PRIVATE ${JKCAL_WARNINGS})
+target_link_libraries(make_icons PRIVATE jkcal_hosts)
+set(JKCAL_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
+add_custom_command(OUTPUT ${JKCAL_ICON_DIR}/stamp
+  COMMAND make_icons ${JKCAL_ICON_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${JKCAL_ICON_DIR}/stamp
+  DEPENDS make_icons
+  COMMENT "Drawing the icons")
+# Debian keeps man pages compressed, without a time stamp in the archive.
+set(JKCAL_MAN_PAGE ${CMAKE_BINARY_DIR}/jkcal.1.gz)
+add_custom_command(OUTPUT ${JKCAL_MAN_PAGE}
+  COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/data/jkcal.1 > ${JKCAL_MAN_PAGE}
+  DEPENDS ${CMAKE_SOURCE_DIR}/data/jkcal.1)
+add_custom_target(jkcal_install_files ALL DEPENDS ${JKCAL_ICON_DIR}/stamp ${JKCAL_MAN_PAGE})
+
+install(TARGETS jkcal RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${JKCAL_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES data/jkcal.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(DIRECTORY ${JKCAL_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor
+        PATTERN stamp EXCLUDE)
+install(FILES data/jkcal.bash-completion DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME jkcal)
+install(FILES README.md data/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The package: what the program needs to run is computed from the program itself; the window
+# and the PDF writer are modules that load only when their libraries are there, so those are
+# recommended, not required.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME jkcal)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "J&K Calendar developers <jkcal@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "calendar maker for month pages with pictures, yearly calendars and occasion lists")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "calendar maker for month pages with pictures, yearly calendars and occasion lists
+ J&K Calendar makes calendars on a 640 x 200 two-colour screen: a month page
+ with one of 28 pictures, the month's name in large filled letters and a grid
+ of days to type into; a twelve-month calendar for any year from 1810 to 2380;
+ and a list of occasions for each month, kept in small text files and printed
+ as a sheet.
+ .
+ It runs in a window, in a terminal or driven by a key script, and its
+ commands make each calendar straight from the command line, as text, PNG or
+ PDF, or on the printer.")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsdl2-2.0-0, libcairo2, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups-client, xdg-user-dirs")
+set(CPACK_STRIP_FILES ON)
+configure_file(cmake/cpack_project.cmake.in ${CMAKE_BINARY_DIR}/cpack_project.cmake.gen @ONLY)
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/cpack_project.cmake
+     INPUT ${CMAKE_BINARY_DIR}/cpack_project.cmake.gen)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/cpack_project.cmake)
+include(CPack)

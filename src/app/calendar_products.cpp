@@ -1,0 +1,117 @@
+#include "app/calendar_products.h"
+
+#include <string>
+
+#include "designs/design_catalogue.h"
+#include "designs/design_names.h"
+#include "designs/draw_design.h"
+#include "month/day_box_text.h"
+#include "month/month_page.h"
+#include "occasions/occasion_day.h"
+#include "occasions/occasion_file.h"
+#include "occasions/occasion_sheet.h"
+#include "year/year_months.h"
+#include "year/year_page.h"
+#include "year/year_printout.h"
+
+namespace jk {
+
+namespace {
+
+char upper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string upperCase(std::string_view text) {
+  std::string out;
+  for (char c : text) out += upper(c);
+  return out;
+}
+
+std::optional<int> monthNumber(std::string_view digits) {
+  if (digits.empty() || digits.size() > 2) return std::nullopt;
+  int n = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  if (n < 1 || n > 12) return std::nullopt;
+  return n;
+}
+
+const MonthRow& monthRow(int month) {
+  static const MonthTable months = fillMonthTable();
+  return months[static_cast<std::size_t>(month - 1)];
+}
+
+// The set-up the prompts would have made, with the answers the yearly calendar computes.
+MonthSetUp monthSetUp(int year, int month) {
+  MonthSetUp setUp;
+  setUp.currentMonthNumber = static_cast<std::int16_t>(month);
+  setUp.calendarYear = static_cast<std::int16_t>(year);
+  setUp.daysInMonth =
+      static_cast<std::int16_t>(month == 2 ? februaryLength(year) : monthRow(month).monthLength);
+  setUp.firstWeekday = static_cast<std::int16_t>(monthStartWeekday(month, year));
+  return setUp;
+}
+
+OccasionMonth occasionMonth(int month) {
+  const std::string& name = monthRow(month).monthName;
+  return {name.substr(0, 3), name};
+}
+
+std::vector<DayBoxText> occasionTexts(FileStore& files, const MonthSetUp& setUp) {
+  const OccasionTable table =
+      readOccasionFile(files, occasionMonth(setUp.currentMonthNumber).abbrev);
+  std::vector<DayBoxText> texts;
+  for (const std::string& entry : table.entries) {
+    if (auto occasion = occasionDay(entry, setUp.daysInMonth)) {
+      texts.push_back({occasion->day, std::move(occasion->name)});
+    }
+  }
+  return texts;
+}
+
+}  // namespace
+
+std::optional<int> monthNamed(std::string_view text) {
+  if (auto n = monthNumber(text)) return n;
+  const std::string wanted = upperCase(text);
+  for (int m = 1; m <= 12; ++m) {
+    const std::string& name = monthRow(m).monthName;
+    if (wanted == name || wanted == name.substr(0, 3)) return m;
+  }
+  return std::nullopt;
+}
+
+void printYearCalendar(Printer& printer, int year) {
+  sendYearPage(printer, composeYearPage(yearCalendarFor(year)));
+}
+
+void drawMonthCalendar(Screen& screen, const MonthPageRequest& request) {
+  const MonthSetUp setUp = monthSetUp(request.year, request.month);
+  screen.setMode(ScreenMode::Graphics);
+  screen.clear();
+  drawDesign(screen, request.designSlot);
+  drawMonthPage(screen, setUp);
+  if (request.occasions) writeDayBoxTexts(screen, setUp, occasionTexts(*request.occasions, setUp));
+}
+
+void printMonthOccasionSheet(Printer& printer, FileStore& files, int month) {
+  const OccasionMonth sheetMonth = occasionMonth(month);
+  printOccasionSheet(printer, sheetMonth, readOccasionFile(files, sheetMonth.abbrev));
+}
+
+std::vector<std::string_view> designNames() {
+  return pictureNames();
+}
+
+std::optional<int> designNamed(std::string_view name) {
+  return designSlotNamed(name);
+}
+
+int noGraphicsSlot() {
+  return NoGraphicsSlot;
+}
+
+}  // namespace jk

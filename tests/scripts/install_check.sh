@@ -1,0 +1,39 @@
+#!/bin/sh
+# Installs the build into a fresh prefix and checks what a Debian user gets: the program and its
+# files in their places, a man page that renders without warnings, a valid desktop entry, and a
+# program that runs from there.
+set -u
+build="$1"
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install"
+
+for f in bin/jkcal share/man/man1/jkcal.1.gz share/applications/jkcal.desktop \
+         share/bash-completion/completions/jkcal share/doc/jkcal/README.md; do
+  [ -s "$prefix/$f" ] || fail "missing $f"
+done
+for size in 16 32 48 64 128 256; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/jkcal.png"
+  [ -s "$icon" ] || fail "missing the ${size} pixel icon"
+  # The PNG header's width and height, big-endian at bytes 16..23.
+  dims=$(od -An -tu1 -j16 -N8 "$icon" | tr -s ' ' | sed 's/^ //')
+  [ "$dims" = "0 0 $((size / 256)) $((size % 256)) 0 0 $((size / 256)) $((size % 256))" ] ||
+    fail "the ${size} pixel icon is not ${size} x ${size}: $dims"
+done
+
+warnings=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/jkcal.1.gz" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "man page warnings: $warnings"
+MANWIDTH=80 man -l "$prefix/share/man/man1/jkcal.1.gz" 2>/dev/null | grep -q "EXIT STATUS" ||
+  fail "man page does not render"
+
+desktop-file-validate "$prefix/share/applications/jkcal.desktop" || fail "desktop entry"
+grep -q '^StartupWMClass=jkcal$' "$prefix/share/applications/jkcal.desktop" ||
+  fail "desktop entry without StartupWMClass"
+
+bash -n "$prefix/share/bash-completion/completions/jkcal" || fail "bash completion"
+
+"$prefix/bin/jkcal" year 2027 | head -1 | grep -q "2027" || fail "installed program"
+"$prefix/bin/jkcal" designs | grep -qx "HEART" || fail "installed designs"
+echo "install check: ok"

@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+#include "platform/png_writer.h"
+
+namespace jk::test {
+
+// Reads back an 8-bit grey PNG as the program writes it (one IDAT, no filters); an empty image
+// for anything else.
+GreyImage decodeGreyPng(const std::string& png);
+
+// Empty when the two PNGs show the same pixels, else where and how they first differ.
+std::string pixelDifference(const std::string& shownPng, const std::string& expectedPng);
+
+}  // namespace jk::test
