@@ -10,6 +10,7 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 targets=(month_file_reader key_script_parser engine_keys)
 mode="${1:?smoke or run}"
 build="${2:?the fuzz build folder}"
+[ -d "$build" ] && build="$(cd "$build" && pwd)"
 
 # One target for `seconds`, new inputs into `grown`, the checked-in corpus read as well.
 fuzz_one() {

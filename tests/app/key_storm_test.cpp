@@ -118,7 +118,7 @@ std::string monthFile(const std::vector<std::string>& entries) {
 // JKCAL_STORM_KEYS (keys per screen) and JKCAL_STORM_SEED make longer or other storms;
 // JKCAL_STORM_SHOW=N prints the screen's text every N keys.
 TEST(KeyStorm, EveryScreenTakesRandomKeysAndKeepsTheMonthFilesExact) {
-  const int perScreen = fromEnvironment("JKCAL_STORM_KEYS", 3000);
+  const int perScreen = fromEnvironment("JKCAL_STORM_KEYS", 8000);
   const int seed = fromEnvironment("JKCAL_STORM_SEED", 1987);
   const int show = fromEnvironment("JKCAL_STORM_SHOW", 0);  // the screen every N keys
   const fs::path folder = fs::temp_directory_path() / ("jkcal-storm-" + std::to_string(::getpid()));
@@ -137,12 +137,15 @@ TEST(KeyStorm, EveryScreenTakesRandomKeysAndKeepsTheMonthFilesExact) {
     appendKeys(keys, start.keys);
     appendStorm(keys, random, perScreen);
     std::size_t shown = 0;
-    starts += test::runProgramOnKeys(keys, files, 0, [&](const Screen& screen, std::size_t read) {
-      if (show > 0 && read >= shown + static_cast<std::size_t>(show)) {
-        shown = read;
-        std::cout << "---- " << start.screen << ", key " << read << "\n" << screenText(screen);
-      }
-    });
+    // Every other storm with a printer that fails partway through a job.
+    const int printerFailsAt = (&start - Starts) % 2 == 1 ? 1500 : 0;
+    starts += test::runProgramOnKeys(
+        keys, files, printerFailsAt, [&](const Screen& screen, std::size_t read) {
+          if (show > 0 && read >= shown + static_cast<std::size_t>(show)) {
+            shown = read;
+            std::cout << "---- " << start.screen << ", key " << read << "\n" << screenText(screen);
+          }
+        });
     total += static_cast<long>(keys.size());
     EXPECT_EQ(test::monthFolderProblems(folder.string()), "");
   }

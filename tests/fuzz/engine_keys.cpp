@@ -22,13 +22,18 @@ namespace {
 namespace fs = std::filesystem;
 using jk::test::FaultyCalls;
 
+// The data folder of every run, removed when the fuzzer ends.
+struct DataFolder {
+  fs::path path = fs::temp_directory_path() / ("jkcal-fuzz-" + std::to_string(::getpid()));
+  ~DataFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+};
+
 const fs::path& folder() {
-  static const fs::path path = [] {
-    fs::path made = fs::temp_directory_path() / ("jkcal-fuzz-" + std::to_string(::getpid()));
-    fs::create_directories(made);
-    return made;
-  }();
-  return path;
+  static const DataFolder data;
+  return data.path;
 }
 
 std::string monthFile(const std::string& first) {

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "support/temp_folder.h"
 
 namespace jk {
 namespace {
@@ -15,7 +16,8 @@ namespace fs = std::filesystem;
 // The program itself, as built (under the sanitizers too, where a leak at the end fails the run):
 // a printout to PDF ends as a normal run does.
 TEST(ProgramExit, APdfPrintoutEndsWithStatusZero) {
-  const fs::path dir = fs::temp_directory_path() / ("jkcal-pdf-exit-" + std::to_string(::getpid()));
+  const test::TempFolder folder("pdf-exit");
+  const fs::path dir = folder.path();
   fs::create_directories(dir / "pdf");
   std::ofstream(dir / "print.keys") << "{Down}{Enter}1987{Enter}p";
   const std::string command = std::string(JKCAL_BINARY) + " --headless --keys " +
@@ -27,7 +29,6 @@ TEST(ProgramExit, APdfPrintoutEndsWithStatusZero) {
   const std::string said((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
   EXPECT_TRUE(fs::exists(dir / "pdf" / "jkcal-print-001.pdf")) << said;
-  fs::remove_all(dir);
 }
 
 }  // namespace
