@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -109,21 +110,33 @@ TEST(FailureMessages, NameTheCauseAsItHappens) {
   }
 }
 
-// The command says the cause on standard error, ready for a user to act on.
-TEST(FailureMessages, GoToStandardError) {
-  const test::TempFolder data = folderWith("stderr", "JAN", entries(10));
-  const fs::path keys = data / "keys";
-  std::ofstream(keys) << OpenJanuary << "{Enter}";
-  const std::string command = std::string(JKCAL_BINARY) + " --headless --keys " + keys.string() +
-                              " --out " + (data / "out").string() + " --data-dir " + data.string() +
-                              " 2>&1 >/dev/null";
+// Standard error of the command run on the keys with these options.
+std::string standardError(const test::TempFolder& folder, const std::string& keys,
+                          const std::string& options, int expectedStatus) {
+  std::ofstream(folder / "keys") << keys;
+  const std::string command = std::string(JKCAL_BINARY) + " --headless --keys " +
+                              (folder / "keys").string() + " --out " + (folder / "out").string() +
+                              " --data-dir " + folder.string() + " " + options + " 2>&1 >/dev/null";
   FILE* pipe = ::popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
+  if (!pipe) return "cannot run " + command;
   std::string err;
   char buffer[256];
   while (std::fgets(buffer, sizeof buffer, pipe)) err += buffer;
-  EXPECT_EQ(WEXITSTATUS(::pclose(pipe)), 1);
-  EXPECT_NE(err.find("jkcal: JAN: the file ends before entry 11\n"), std::string::npos) << err;
+  EXPECT_EQ(WEXITSTATUS(::pclose(pipe)), expectedStatus) << err;
+  return err;
+}
+
+// The command says the cause on standard error, ready for a user to act on: the month file by
+// its name, the printer by its path.
+TEST(FailureMessages, GoToStandardError) {
+  const test::TempFolder data = folderWith("stderr", "JAN", entries(10));
+  EXPECT_THAT(standardError(data, OpenJanuary + "{Enter}", "", 1),
+              ::testing::HasSubstr("jkcal: JAN: the file ends before entry 11\n"));
+  const test::TempFolder printing("printing");
+  const std::string printer = (printing / "none" / "printer.prn").string();
+  EXPECT_THAT(
+      standardError(printing, PrintYear + "mq", "--printer file:" + printer, 0),
+      ::testing::HasSubstr("jkcal: cannot open " + printer + ": No such file or directory\n"));
 }
 
 }  // namespace

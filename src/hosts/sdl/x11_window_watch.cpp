@@ -25,7 +25,11 @@ int passOverMissingWindow(Display* display, XErrorEvent* error) {
   return previous ? previous(display, error) : 0;
 }
 
-// Xlib's own handler prints a report of several lines; the window host says it in one.
+// Xlib's I/O error handler is one per process and takes no context: this is the program's one
+// process-wide hook for a lost display. It only keeps Xlib quiet (its own handler prints a report
+// of several lines; the window host says it in one); the per-display exit handler below is what
+// keeps the process alive, so that the occasion list is saved on the usual way out rather than
+// from inside Xlib.
 int quietAboutLostConnection(Display*) {
   return 0;
 }
