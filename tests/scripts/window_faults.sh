@@ -66,6 +66,13 @@ edit_january() {
   sleep 0.5
 }
 first_entry() { head -1 "$work/data/JAN" 2>/dev/null | tr -d '\r'; }
+# Every confirmed edit is kept, and nothing half typed: "$1" names the way the program ended.
+saved() {
+  [ "$status" -eq 0 ] || fail "$1: exit status $status"
+  [ "$(first_entry)" = '"Ann/3"' ] || fail "$1: JAN starts with $(first_entry)"
+  grep -q Half "$work/data/JAN" && fail "$1: the half-typed entry was saved"
+  return 0
+}
 
 start_server
 for signal in TERM HUP INT; do
@@ -73,15 +80,14 @@ for signal in TERM HUP INT; do
   edit_january
   kill -"$signal" "$pid"
   ended
-  [ "$status" -eq 0 ] || fail "SIG$signal: exit status $status"
-  [ "$(first_entry)" = '"Ann/3"' ] || fail "SIG$signal: JAN starts with $(first_entry)"
+  saved "SIG$signal"
 done
 
 start
 edit_january
 xdotool windowkill "$win"
 ended
-[ "$(first_entry)" = '"Ann/3"' ] || fail "windowkill: JAN starts with $(first_entry)"
+saved windowkill
 grep -q "lost the connection to the display" "$work/err" || fail "windowkill: no message"
 [ "$(grep -vc "occasion files are kept" "$work/err")" -eq 1 ] || fail "windowkill: not one line"
 
@@ -105,7 +111,7 @@ edit_january
 kill "$server"
 server=""
 ended
-[ "$(first_entry)" = '"Ann/3"' ] || fail "server gone: JAN starts with $(first_entry)"
+saved "server gone"
 
 # No display: one line and exit 2 at once, whether none is named or the one named is not there.
 for display in "" ":65000"; do
