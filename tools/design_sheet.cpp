@@ -38,15 +38,11 @@ void put(jk::GreyImage& image, int x, int y, std::uint8_t v) {
 void label(jk::GreyImage& image, int x0, int y0, const std::string& text) {
   const auto& font = jk::pcFont();
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto& glyph = font[static_cast<unsigned char>(text[i])];
-    for (int y = 0; y < 8; ++y) {
-      for (int x = 0; x < 8; ++x) {
-        if ((glyph[y] >> (7 - x)) & 1) {
-          for (int s = 0; s < 4; ++s)
-            put(image, x0 + static_cast<int>(i) * 16 + 2 * x + s % 2, y0 + 2 * y + s / 2, 255);
-        }
-      }
-    }
+    jk::drawGlyph(font[static_cast<unsigned char>(text[i])], [&](int x, int y, bool lit) {
+      if (!lit) return;
+      for (int s = 0; s < 4; ++s)
+        put(image, x0 + static_cast<int>(i) * 16 + 2 * x + s % 2, y0 + 2 * y + s / 2, 255);
+    });
   }
 }
 

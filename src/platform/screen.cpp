@@ -46,12 +46,9 @@ void Screen::putCell(int row, int column, std::uint8_t c) {
     }
     return;
   }
-  const Glyph& glyph = pcFont()[c];
   const int x0 = 8 * (column - 1);
   const int y0 = 8 * (row - 1);
-  for (int y = 0; y < 8; ++y) {
-    for (int x = 0; x < 8; ++x) graphics_.plot(x0 + x, y0 + y, (glyph[y] >> (7 - x)) & 1);
-  }
+  drawGlyph(pcFont()[c], [&](int x, int y, bool lit) { graphics_.plot(x0 + x, y0 + y, lit); });
 }
 
 void Screen::writeChar(std::uint8_t c) {

@@ -35,13 +35,9 @@ ScreenPixels renderScreen(const Screen& screen) {
   const auto& font = pcFont();
   for (int row = 1; row <= Screen::Rows; ++row) {
     for (int column = 1; column <= Screen::Columns; ++column) {
-      const Glyph& glyph = font[screen.textCell(row, column)];
-      for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 8; ++x) {
-          pixels[(8 * (row - 1) + y) * GraphicsScreen::Width + 8 * (column - 1) + x] =
-              (glyph[y] >> (7 - x)) & 1;
-        }
-      }
+      drawGlyph(font[screen.textCell(row, column)], [&](int x, int y, bool lit) {
+        pixels[(8 * (row - 1) + y) * GraphicsScreen::Width + 8 * (column - 1) + x] = lit;
+      });
     }
   }
   return pixels;

@@ -10,26 +10,26 @@ struct SpineRun {
   int x, y0, y1;
 };
 
-// The spines of the cactus: seven columns of dots on every second pixel row.
+// The spines of the cactus: seven runs of dots on every second pixel row, 41 dots in all.
 constexpr SpineRun Spines[] = {{56, 9, 21},  {69, 9, 17}, {79, 3, 17}, {93, 3, 11},
                                {93, 21, 31}, {102, 3, 7}, {116, 2, 14}};
+constexpr int SpineDots = 41;
 
 TEST(Cactus, SpinesAreSeparateDotsOnEverySecondRow) {
   Screen screen;
   screen.setMode(ScreenMode::Graphics);
   drawDesign(screen, 23);
   const auto& g = screen.graphics();
-  int dots = 0;
+  // The lit pixels along the runs, counted in the drawing: dots on every row, or a missing run,
+  // would not add up to the 41 dots.
+  int lit = 0;
   for (const auto& run : Spines) {
-    for (int y = run.y0; y <= run.y1; y += 2, ++dots) {
+    for (int y = run.y0; y <= run.y1; ++y) lit += g.pixel(run.x, y);
+    for (int y = run.y0; y <= run.y1; y += 2) {
       EXPECT_EQ(g.pixel(run.x, y), 1) << "spine at (" << run.x << ", " << y << ")";
-      // The rows between the dots of a run stay dark, or the spines would read as a rib.
-      if (y < run.y1) {
-        EXPECT_EQ(g.pixel(run.x, y + 1), 0) << "below (" << run.x << ", " << y << ")";
-      }
     }
   }
-  EXPECT_EQ(dots, 41);
+  EXPECT_EQ(lit, SpineDots);
 }
 
 }  // namespace

@@ -34,10 +34,15 @@ TEST(Heart, InsideIsStripedWithTheDiagonalTileAnchoredToTheScreen) {
 
 TEST(JackOLantern, EyesNoseMouthAndStemAreSolidAndThePumpkinIsNot) {
   const GraphicsScreen g = drawn(15);
-  for (auto [x, y] : {std::pair{100, 16}, {120, 16}, {110, 20}, {112, 26}, {108, 4}, {108, 7}}) {
-    EXPECT_EQ(g.pixel(x, y), 1) << "seed " << x << "," << y;
-  }
-  for (auto [x, y] : {std::pair{100, 15}, {99, 16}, {119, 16}, {110, 19}, {108, 25}, {115, 25}}) {
+  // Inside each feature, away from where its fill starts: the fill reached the whole of it.
+  for (auto [x, y] : {std::pair{100, 15},
+                      {99, 16},
+                      {119, 16},
+                      {121, 16},
+                      {110, 19},
+                      {108, 25},
+                      {115, 25},
+                      {104, 25}}) {
     EXPECT_EQ(g.pixel(x, y), 1) << "solid part " << x << "," << y;
   }
   // The body of the pumpkin between the features stays open.

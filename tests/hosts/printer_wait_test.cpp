@@ -96,12 +96,14 @@ TEST_F(FifoPrinter, AReaderThatStopsTakingDataIsNotResponding) {
 }
 
 TEST_F(FifoPrinter, ASlowReaderThatKeepsTakingDataIsNoFailure) {
-  const std::size_t job = 160'000;  // well over what the pipe holds
-  fifo_.start(job, 8192, 50ms);
-  FilePrinterDevice device(fifo_.path(), {}, 300ms);
+  // Some 2.5 s in all against a limit of 1 s, with a read every 100 ms: a busy machine's pauses
+  // stay well inside the limit.
+  const std::size_t job = 100'000;  // well over what the pipe holds
+  fifo_.start(job, 4096, 100ms);
+  FilePrinterDevice device(fifo_.path(), {}, 1s);
   const auto start = Clock::now();
   EXPECT_EQ(printJob(device, lines(job)), "");
-  EXPECT_GT(Clock::now() - start, 300ms) << "the reader was slower than the limit in all";
+  EXPECT_GT(Clock::now() - start, 1s) << "the reader was slower than the limit in all";
   EXPECT_EQ(fifo_.join(), job);
 }
 

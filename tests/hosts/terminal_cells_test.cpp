@@ -28,17 +28,17 @@ TEST(TerminalCell, ShowsCharactersWhereTheyStandAndBrailleElsewhere) {
   screen.putCell(3, 10, 16);
   screen.putCell(3, 11, 'M');
   screen.graphics().drawLine(0, 0, 639, 0);  // the top pixel row of row 1
-  const ScreenPixels pixels = renderScreen(screen);
-  EXPECT_EQ(terminalCell(screen, pixels, 3, 10), U'\u25BA');
-  EXPECT_EQ(terminalCell(screen, pixels, 3, 11), U'M');
-  EXPECT_EQ(terminalCell(screen, pixels, 3, 12), U' ');
-  EXPECT_EQ(terminalCell(screen, pixels, 1, 5), char32_t{0x2809});  // both top dots
+  const Frame frame = makeFrame(screen);
+  EXPECT_EQ(terminalCell(frame, 3, 10), U'\u25BA');
+  EXPECT_EQ(terminalCell(frame, 3, 11), U'M');
+  EXPECT_EQ(terminalCell(frame, 3, 12), U' ');
+  EXPECT_EQ(terminalCell(frame, 1, 5), char32_t{0x2809});  // both top dots
 
   Screen text;
   text.putCell(1, 1, 219);
   text.putCell(1, 2, 0);
-  EXPECT_EQ(terminalCell(text, {}, 1, 1), U'\u2588');
-  EXPECT_EQ(terminalCell(text, {}, 1, 2), U' ');
+  EXPECT_EQ(terminalCell(makeFrame(text), 1, 1), U'\u2588');
+  EXPECT_EQ(terminalCell(makeFrame(text), 1, 2), U' ');
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ TEST(NarrowCell, EveryCharacterOfTheProgramHasAPlainForm) {
     if (code == '?' || code == 168) continue;  // '?' and the inverted one show as '?' rightly
     Screen screen;
     screen.putCell(1, 1, static_cast<std::uint8_t>(code));
-    const char32_t c = terminalCell(screen, {}, 1, 1);
+    const char32_t c = terminalCell(makeFrame(screen), 1, 1);
     EXPECT_NE(narrowCell(c), (NarrowCell{'?'})) << code;
   }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "hosts/printing/locale_paper.h"
 #include "hosts/web/print_page.h"
 #include "hosts/web/web_key_map.h"
 
@@ -73,6 +74,12 @@ TEST(PrintPage, LaysAJobOutOnWholeSheetsWithThePcCharactersInUnicode) {
   std::size_t lines = 0;
   for (std::size_t at = json.find("\"pages\""); at < json.size(); ++at) lines += json[at] == ',';
   EXPECT_EQ(lines, 2 * 65 + 1);
+}
+
+TEST(PrintPage, TakesThePaperOfTheBrowsersLanguage) {
+  EXPECT_EQ(paperOfLocaleName("en-US"), PaperSize::Letter);
+  EXPECT_EQ(paperOfLocaleName("de-DE"), PaperSize::A4);
+  EXPECT_EQ(paperOfLocaleName("en"), std::nullopt);  // no place: the page prints on Letter
 }
 
 TEST(PrintPage, PlacesAScreenDumpAsThePdfPrinterDoes) {

@@ -96,8 +96,12 @@ start --printer "file:$work/none/printer.prn"
 keys Down Return
 text 1987; keys Return
 text p
-sleep 0.3
-title=$(xdotool getwindowname "$win")
+# The message stays in the title for a few seconds; a busy machine may take a while to print.
+for _ in $(seq 50); do
+  title=$(xdotool getwindowname "$win")
+  case "$title" in *"cannot open"*) break ;; esac
+  sleep 0.1
+done
 case "$title" in
   *"cannot open $work/none/printer.prn: No such file or directory"*) ;;
   *) fail "title is '$title'" ;;

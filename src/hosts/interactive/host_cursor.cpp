@@ -2,15 +2,22 @@
 
 namespace jk {
 
+bool hostCursorShown(const Frame& frame) {
+  return frame.mode == ScreenMode::Text ? frame.cursorVisible : frame.typingLine;
+}
+
 bool hostCursorShown(const Screen& screen) {
   return screen.mode() == ScreenMode::Text ? screen.cursorVisible() : screen.typingLine();
 }
 
-ScreenPixels windowPixels(const Screen& screen) {
-  ScreenPixels pixels =
-      screen.mode() == ScreenMode::Graphics ? screen.graphics().pixels() : renderScreen(screen);
-  if (hostCursorShown(screen)) markTextCursor(pixels, screen.cursorRow(), screen.cursorColumn());
+ScreenPixels windowPixels(const Frame& frame) {
+  ScreenPixels pixels = frame.pixels;
+  if (hostCursorShown(frame)) markTextCursor(pixels, frame.cursorRow, frame.cursorColumn);
   return pixels;
+}
+
+ScreenPixels windowPixels(const Screen& screen) {
+  return windowPixels(makeFrame(screen));
 }
 
 }  // namespace jk

@@ -45,7 +45,8 @@ void InteractiveHost::present(const Screen& screen) {
   updateMessage();
   if (screen.version() == shownVersion_) return;
   shownVersion_ = screen.version();
-  show(screen);
+  frame_ = makeFrame(screen);
+  show(*frame_);
 }
 
 std::optional<Key> InteractiveHost::pollKey() {

@@ -1,11 +1,13 @@
 #pragma once
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "hosts/interactive/real_clock.h"
 #include "hosts/interactive/screen_dump.h"
 #include "hosts/message_log.h"
+#include "platform/frame.h"
 #include "platform/host.h"
 
 namespace jk {
@@ -34,8 +36,8 @@ class InteractiveHost : public Host {
  protected:
   // Waits up to timeoutMs for input and handles every event that is there.
   virtual void pumpEvents(int timeoutMs) = 0;
-  // Shows the screen; called when its version changed.
-  virtual void show(const Screen& screen) = 0;
+  // Shows the frame of the screen; called when the screen's version changed.
+  virtual void show(const Frame& frame) = 0;
   // Shows a message beside the screen; an empty text takes it away.
   virtual void showMessage(const std::string& text) = 0;
 
@@ -48,6 +50,8 @@ class InteractiveHost : public Host {
   // Forgets what was shown, so that the next present() shows the screen again.
   void invalidate() { shownVersion_ = ~std::uint64_t{0}; }
   const Screen* currentScreen() const { return screen_; }
+  // The frame shown last, or nullptr before the first.
+  const Frame* currentFrame() const { return frame_ ? &*frame_ : nullptr; }
   // The message shown beside the screen now (empty for none), for a host that draws it again.
   const std::string& shownMessage() const { return message_; }
 
@@ -63,6 +67,7 @@ class InteractiveHost : public Host {
   std::unique_ptr<ScreenDumper> dumper_;
   std::deque<Key> keys_;
   const Screen* screen_ = nullptr;
+  std::optional<Frame> frame_;
   std::uint64_t shownVersion_ = ~std::uint64_t{0};
   bool closed_ = false;
   bool printerWaiting_ = false;

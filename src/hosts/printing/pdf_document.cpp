@@ -16,17 +16,23 @@ namespace {
 // The writer marks every page a transparency group. These pages are opaque ink on paper, and
 // the mark does harm: a spooler that places each page as a form (CUPS does) makes a PostScript
 // printer flatten it, and the text comes out as outlines that no reader can search. The mark is
-// blanked where it stands, so that every offset in the file stays as it is.
+// blanked where it stands, so that every offset in the file stays as it is (the file is kept to
+// PDF 1.4, whose objects all stand in plain text).
 std::string withoutPageGroups(std::string pdf) {
-  static constexpr std::string_view PageGroup =
-      "   /Group <<\n"
-      "      /Type /Group\n"
-      "      /S /Transparency\n"
-      "      /I true\n"
-      "      /CS /DeviceRGB\n"
-      "   >>\n";
-  for (auto at = pdf.find(PageGroup); at != std::string::npos; at = pdf.find(PageGroup, at)) {
-    pdf.replace(at, PageGroup.size() - 1, PageGroup.size() - 1, ' ');
+  constexpr auto npos = std::string::npos;
+  for (auto at = pdf.find("/Group"); at != npos; at = pdf.find("/Group", at + 1)) {
+    const auto open = pdf.find_first_not_of(" \t\r\n", at + 6);
+    if (open == npos || pdf.compare(open, 2, "<<") != 0) continue;  // "/Type /Group" inside
+    const auto close = pdf.find(">>", open + 2);
+    if (close == npos) break;
+    const std::string_view entry(pdf.data() + open + 2, close - open - 2);
+    if (entry.find("<<") != npos || entry.find("/Transparency") == npos) continue;
+    const auto object = pdf.rfind(" obj", at);
+    if (object == npos ||
+        std::string_view(pdf.data() + object, at - object).find("/Type /Page") == npos) {
+      continue;  // a group of a form or an image, not of a page
+    }
+    pdf.replace(at, close + 2 - at, close + 2 - at, ' ');
   }
   return pdf;
 }
@@ -120,6 +126,7 @@ std::string textPdf(const std::vector<PrintedPage>& pages, const PageLayout& lay
   {
     Surface surface(cairo_pdf_surface_create_for_stream(appendBytes, &bytes, layout.pageWidth,
                                                         layout.pageHeight));
+    cairo_pdf_surface_restrict_to_version(surface.get(), CAIRO_PDF_VERSION_1_4);
     Context cr(cairo_create(surface.get()));
     // The page image drawn at its own size, 8 x 11 inches, scaled onto the sheet.
     const double scale = layout.content.width / PageImageWidth;
@@ -159,6 +166,7 @@ std::string screenPdf(const ScreenPixels& pixels, const PageLayout& layout) {
   {
     Surface surface(cairo_pdf_surface_create_for_stream(appendBytes, &bytes, layout.pageWidth,
                                                         layout.pageHeight));
+    cairo_pdf_surface_restrict_to_version(surface.get(), CAIRO_PDF_VERSION_1_4);
     Context cr(cairo_create(surface.get()));
     cairo_translate(cr.get(), layout.content.x, layout.content.y);
     cairo_scale(cr.get(), layout.content.width / W, layout.content.height / H);

@@ -3,7 +3,6 @@
 #include <langinfo.h>
 #include <locale.h>
 
-#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -12,10 +11,6 @@
 namespace jk {
 
 namespace {
-
-// Territories whose locales print on Letter.
-constexpr std::array<std::string_view, 13> LetterTerritories = {
-    "US", "CA", "MX", "PR", "PH", "CL", "CO", "CR", "GT", "NI", "PA", "SV", "VE"};
 
 std::optional<std::string> variable(const char* name) {
   const char* value = std::getenv(name);
@@ -77,18 +72,6 @@ std::optional<PaperSize> paperInFile(std::string_view text) {
     if (words >> word) return paperNamed(word);
   }
   return std::nullopt;
-}
-
-std::optional<PaperSize> paperOfLocaleName(std::string_view locale) {
-  const std::string_view name = locale.substr(0, locale.find_first_of(".@"));
-  if (name.empty() || name == "C" || name == "POSIX") return std::nullopt;
-  const auto underscore = name.find('_');
-  if (underscore == std::string_view::npos) return std::nullopt;
-  const std::string_view territory = name.substr(underscore + 1);
-  for (std::string_view letter : LetterTerritories) {
-    if (territory == letter) return PaperSize::Letter;
-  }
-  return PaperSize::A4;
 }
 
 PaperSources systemPaperSources() {

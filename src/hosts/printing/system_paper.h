@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "hosts/printing/locale_paper.h"
 #include "hosts/printing/paper_size.h"
 
 namespace jk {
@@ -20,11 +21,6 @@ PaperSize choosePaper(const PaperSources& sources);
 
 // The paper a paper-size file (/etc/papersize) names: its first word that is not in a comment.
 std::optional<PaperSize> paperInFile(std::string_view text);
-
-// The paper of a locale by the territory in its name (en_US.UTF-8, fr_CA): Letter in the
-// Americas' Letter countries and the Philippines, A4 elsewhere; nothing for C, POSIX and a name
-// without a territory.
-std::optional<PaperSize> paperOfLocaleName(std::string_view locale);
 
 // Reads the sources from the environment, the files and the locale.
 PaperSources systemPaperSources();

@@ -71,9 +71,9 @@ bool SdlHost::displayLost() const {
   return watch_ && watch_->displayLost();
 }
 
-void SdlHost::show(const Screen& screen) {
+void SdlHost::show(const Frame& frame) {
   if (displayLost()) return;
-  picture_->update(windowPixels(screen));
+  picture_->update(windowPixels(frame));
 }
 
 void SdlHost::showMessage(const std::string& text) {

@@ -24,7 +24,7 @@ class SdlHost : public InteractiveHost {
 
  protected:
   void pumpEvents(int timeoutMs) override;
-  void show(const Screen& screen) override;
+  void show(const Frame& frame) override;
   void showMessage(const std::string& text) override;
 
  private:

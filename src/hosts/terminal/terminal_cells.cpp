@@ -36,10 +36,9 @@ char32_t brailleCell(const ScreenPixels& pixels, int row, int column) {
   return BrailleBlank + bits;
 }
 
-char32_t terminalCell(const Screen& screen, const ScreenPixels& pixels, int row, int column) {
-  if (screen.mode() == ScreenMode::Text) return shown(screen.textCell(row, column));
-  if (auto c = cellCharacter(screen, row, column)) return shown(*c);
-  return brailleCell(pixels, row, column);
+char32_t terminalCell(const Frame& frame, int row, int column) {
+  if (auto c = frame.character(row, column)) return shown(*c);
+  return brailleCell(frame.pixels, row, column);
 }
 
 namespace {

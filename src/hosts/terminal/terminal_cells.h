@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/frame.h"
 #include "platform/screen.h"
 #include "platform/screen_image.h"
 
@@ -11,7 +12,7 @@ char32_t brailleCell(const ScreenPixels& pixels, int row, int column);
 // What one terminal cell shows for a screen cell: in the text mode its character; in the graphics
 // mode the character written there when the cell's pixels are exactly a glyph, otherwise its
 // pixels in braille.
-char32_t terminalCell(const Screen& screen, const ScreenPixels& pixels, int row, int column);
+char32_t terminalCell(const Frame& frame, int row, int column);
 
 // How a cell shows on a terminal whose locale cannot show UTF-8: a plain ASCII character, or one
 // of the terminal's own line-drawing pieces (which it draws in any locale).

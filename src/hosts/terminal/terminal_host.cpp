@@ -141,31 +141,29 @@ void TerminalHost::resized() {
   }
   clearok(stdscr, TRUE);
   erase();
-  if (currentScreen()) show(*currentScreen());
+  if (currentFrame()) show(*currentFrame());
 }
 
-void TerminalHost::show(const Screen& screen) {
+void TerminalHost::show(const Frame& frame) {
   if (!session_.bigEnough()) return;
-  const bool graphics = screen.mode() == ScreenMode::Graphics;
-  const ScreenPixels pixels = graphics ? renderScreen(screen) : ScreenPixels{};
-  const bool sameMode = !fresh_ && screen.mode() == mode_;
+  const bool graphics = frame.mode == ScreenMode::Graphics;
+  const ScreenPixels& pixels = frame.pixels;
+  const bool sameMode = !fresh_ && frame.mode == mode_;
   for (int row = 1; row <= Screen::Rows; ++row) {
     if (graphics && sameMode && rowPixelsEqual(pixels, pixels_, row)) continue;
     for (int column = 1; column <= Screen::Columns; ++column) {
       char32_t& shown = cells_[(row - 1) * Screen::Columns + (column - 1)];
-      if (graphics && sameMode && cellPixelsEqual(pixels, pixels_, row, column)) {
-        continue;  // matching a glyph is the costly part: only for cells that changed
-      }
-      const char32_t c = terminalCell(screen, pixels, row, column);
+      if (graphics && sameMode && cellPixelsEqual(pixels, pixels_, row, column)) continue;
+      const char32_t c = terminalCell(frame, row, column);
       if (c != shown || !sameMode) drawCell(row, column, c);
       shown = c;
     }
   }
   pixels_ = pixels;
-  mode_ = screen.mode();
+  mode_ = frame.mode;
   fresh_ = false;
   drawMessageLine();
-  placeCursor(screen);
+  placeCursor(frame);
   refresh();
 }
 
@@ -202,9 +200,9 @@ void TerminalHost::drawCell(int row, int column, char32_t c) {
   mvadd_wch(row - 1, column - 1, &cell);
 }
 
-void TerminalHost::placeCursor(const Screen& screen) {
-  curs_set(hostCursorShown(screen) ? 1 : 0);
-  move(screen.cursorRow() - 1, screen.cursorColumn() - 1);
+void TerminalHost::placeCursor(const Frame& frame) {
+  curs_set(hostCursorShown(frame) ? 1 : 0);
+  move(frame.cursorRow - 1, frame.cursorColumn - 1);
 }
 
 }  // namespace jk

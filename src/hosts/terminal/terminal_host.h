@@ -26,7 +26,7 @@ class TerminalHost : public InteractiveHost {
 
  protected:
   void pumpEvents(int timeoutMs) override;
-  void show(const Screen& screen) override;
+  void show(const Frame& frame) override;
   void showMessage(const std::string& text) override;
 
  private:
@@ -37,7 +37,7 @@ class TerminalHost : public InteractiveHost {
   void showTooSmall();
   void waitWhileTooSmall();
   void drawCell(int row, int column, char32_t c);
-  void placeCursor(const Screen& screen);
+  void placeCursor(const Frame& frame);
   void drawMessageLine();
 
   MessageLog& log_;

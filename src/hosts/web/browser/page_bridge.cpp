@@ -40,6 +40,15 @@ EM_JS(void, jkcalSaveScreenDump,
 
 EM_JS(void, jkcalEnded, (int status), { Module.jkcalPage.ended(status); });
 
+// The browser's language (en-US) as a malloc'd text for the caller to free.
+EM_JS(char*, jkcalLanguage, (), {
+  var language = navigator.language || "";
+  var size = lengthBytesUTF8(language) + 1;
+  var text = _malloc(size);
+  stringToUTF8(language, text, size);
+  return text;
+});
+
 // The stored file's size, or -1 when there is none.
 EM_JS(int, jkcalStoredSize, (const char* name, int length),
       { return Module.jkcalPage.storage.size(UTF8ArrayToString(HEAPU8, name, length)); });
@@ -107,6 +116,13 @@ void saveScreenDump(const GreyImage& image, const std::string& layoutJson) {
 
 void ended(int status) {
   jkcalEnded(status);
+}
+
+std::string language() {
+  char* text = jkcalLanguage();
+  std::string value(text ? text : "");
+  std::free(text);
+  return value;
 }
 
 std::optional<std::string> storedFile(std::string_view name) {

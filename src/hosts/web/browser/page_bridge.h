@@ -34,6 +34,8 @@ void printJob(std::string_view bytes, const std::string& layoutJson);
 // Saves the picture as a PNG download and offers it for printing, placed on its sheet as
 // `layoutJson` (picturePageJson) says.
 void saveScreenDump(const GreyImage& image, const std::string& layoutJson);
+// The language the browser is set to, as the browser names it ("en-US").
+std::string language();
 // The program has ended (0 normally, 1 after the error screen).
 void ended(int status);
 

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include "hosts/interactive/host_cursor.h"
 #include "hosts/interactive/monitor_image.h"
 #include "hosts/web/browser/page_bridge.h"
 #include "hosts/web/browser/web_printer.h"
@@ -37,14 +38,21 @@ WebHost::~WebHost() {
 
 void WebHost::present(const Screen& screen) {
   screen_ = &screen;
-  const bool cursor = screen.mode() == ScreenMode::Text && screen.cursorVisible();
-  const int row = cursor ? screen.cursorRow() : 0;
-  const int column = cursor ? screen.cursorColumn() : 0;
-  if (screen.version() == shownVersion_ && row == shownRow_ && column == shownColumn_) return;
+  const bool visible = hostCursorShown(screen);
+  const page::Cursor cursor{visible, visible ? screen.cursorRow() : 0,
+                            visible ? screen.cursorColumn() : 0};
+  const bool cursorMoved = cursor.visible != shownCursor_.visible ||
+                           cursor.row != shownCursor_.row || cursor.column != shownCursor_.column;
+  if (screen.version() == shownVersion_ && !cursorMoved) return;
   shownVersion_ = screen.version();
-  shownRow_ = row;
-  shownColumn_ = column;
-  page::showScreen(renderScreen(screen), {cursor, row, column});
+  // Screens redraw what already stands (a menu writes its pointer on every pass): only a real
+  // change reaches the canvas, so that a page left alone costs the browser nothing.
+  const ScreenPixels pixels = renderScreen(screen);
+  if (shownOnce_ && pixels == shownPixels_ && !cursorMoved) return;
+  shownOnce_ = true;
+  shownPixels_ = pixels;
+  shownCursor_ = cursor;
+  page::showScreen(shownPixels_, cursor);
 }
 
 std::optional<Key> WebHost::pollKey() {

@@ -6,6 +6,7 @@
 
 #include "hosts/interactive/real_clock.h"
 #include "hosts/printing/paper_size.h"
+#include "hosts/web/browser/page_bridge.h"
 #include "platform/host.h"
 
 namespace jk {
@@ -48,8 +49,9 @@ class WebHost : public Host {
   std::deque<Key> keys_;
   const Screen* screen_ = nullptr;
   std::uint64_t shownVersion_ = ~std::uint64_t{0};
-  int shownRow_ = 0;
-  int shownColumn_ = 0;
+  bool shownOnce_ = false;
+  ScreenPixels shownPixels_{};
+  page::Cursor shownCursor_;
   bool closed_ = false;
 };
 

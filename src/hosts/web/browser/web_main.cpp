@@ -1,4 +1,5 @@
 #include "app/run_program.h"
+#include "hosts/printing/locale_paper.h"
 #include "hosts/web/browser/browser_file_store.h"
 #include "hosts/web/browser/page_bridge.h"
 #include "hosts/web/browser/web_host.h"
@@ -8,7 +9,8 @@
 int main() {
   int status = 0;
   {
-    jk::WebHost host(jk::PaperSize::Letter);
+    // Printouts go on the paper of the browser's place, as on a system with that locale.
+    jk::WebHost host(jk::paperOfLocaleName(jk::page::language()).value_or(jk::PaperSize::Letter));
     jk::BrowserFileStore files;
     status = jk::exitStatus(jk::runProgram(host, files));
   }

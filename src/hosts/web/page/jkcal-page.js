@@ -24,7 +24,7 @@
   let sleepTimer = 0;
   let audio = null;
   let beepsEndAt = 0;
-  let downloadsMade = 0;
+  const downloadsMade = new Map();  // by the name's stem
 
   function say(text) {
     statusLine.textContent = text;
@@ -43,8 +43,9 @@
   }
 
   function nextName(stem, extension) {
-    downloadsMade += 1;
-    return stem + '-' + downloadsMade + extension;
+    const n = (downloadsMade.get(stem) || 0) + 1;
+    downloadsMade.set(stem, n);
+    return stem + '-' + n + extension;
   }
 
   // ---- Sound: the page may sound only after the user's first key or click.
@@ -486,6 +487,7 @@
     screensShown: 0,
     emptyReads: 0,
     firstScreenAt: null,
+    programStartedAt: null,
     dumps: 0,
     imports: 0,
     downloads: [],
@@ -501,6 +503,7 @@
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     onAbort: (what) => say('J&K Calendar stopped: ' + what),
+    preRun: [() => { page.programStartedAt = performance.now(); }],
   };
 
   function startProgram() {

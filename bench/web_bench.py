@@ -1,0 +1,179 @@
+#!/usr/bin/python3
+"""The web page's figures, measured in Debian's headless Chromium on this machine.
+
+    make web && bench/web_bench.py [build-web]
+
+- first screen: from the page's navigation start to the start-up screen drawn on the canvas,
+  the first load of a fresh profile and the median of 5 reloads;
+- key to canvas: for 100 keys typed at the year prompt (a digit, then Backspace, ...), from the
+  key event to the canvas drawn, and to the next animation frame after it;
+- the site's size, uncompressed and gzip-compressed (wasm + js + html + css);
+- idle: the renderer's processor use over 10 s at the menu;
+- ASYNCIFY: the program's size and start-up drawing time without it (built once into
+  build-web-noasync; that build stops at its first wait, after drawing the start-up screen).
+"""
+
+import gzip
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
+import web_session  # noqa: E402
+
+SITE_FILES = ["jkcal.wasm", "jkcal.js", "index.html", "style.css", "jkcal-page.js"]
+
+
+def sizes(site):
+    raw = packed = 0
+    for name in SITE_FILES:
+        with open(os.path.join(site, name), "rb") as f:
+            data = f.read()
+        raw += len(data)
+        packed += len(gzip.compress(data, 9))
+    return raw, packed
+
+
+def wait_for(driver, condition, seconds=20):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        if driver.execute_script(condition):
+            return
+        time.sleep(0.01)
+    raise RuntimeError("the page never met: " + condition)
+
+
+def first_screen(driver, url):
+    driver.get(url)
+    wait_for(driver, "return window.jkcalPage && jkcalPage.firstScreenAt !== null")
+    return driver.execute_script("return [jkcalPage.firstScreenAt, jkcalPage.programStartedAt]")
+
+
+# Each key's event time (the page's clock when the browser took the key) and every canvas drawing;
+# the program draws from the key's own event handler, before a listener added later would run.
+LATENCY_PROBE = """
+window.jkcalLatency = {keys: [], shows: [], frames: []};
+window.addEventListener('keydown', (e) => jkcalLatency.keys.push(e.timeStamp), true);
+const show = jkcalPage.showScreen;
+jkcalPage.showScreen = function () {
+  show.apply(this, arguments);
+  jkcalLatency.shows.push(performance.now());
+  requestAnimationFrame(() => jkcalLatency.frames.push(performance.now()));
+};
+"""
+
+
+def after_each_key(keys, times):
+    """For each key, the time from it to the first of `times` at or after it."""
+    found = []
+    for key in keys:
+        later = [t for t in times if t >= key]
+        if later:
+            found.append(later[0] - key)
+    return found
+
+
+def key_latency(driver):
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.keys import Keys
+    ActionChains(driver).send_keys(Keys.ARROW_DOWN + Keys.ENTER).perform()
+    time.sleep(0.5)
+    driver.execute_script(LATENCY_PROBE)
+    for i in range(100):
+        ActionChains(driver).send_keys("1" if i % 2 == 0 else Keys.BACKSPACE).perform()
+        time.sleep(0.04)
+    time.sleep(0.3)
+    probe = driver.execute_script("return jkcalLatency")
+    return (after_each_key(probe["keys"], probe["shows"]),
+            after_each_key(probe["keys"], probe["frames"]))
+
+
+def renderer_ticks(profile):
+    total = 0
+    for pid in os.listdir("/proc"):
+        if not pid.isdigit():
+            continue
+        try:
+            with open("/proc/%s/cmdline" % pid, "rb") as f:
+                command = f.read().decode(errors="replace")
+            if "--type=renderer" not in command or profile not in command:
+                continue
+            with open("/proc/%s/stat" % pid) as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            total += int(fields[11]) + int(fields[12])  # utime + stime
+        except OSError:
+            continue
+    return total
+
+
+def idle_cpu(driver, url, profile, wait=True):
+    driver.get(url)
+    if wait:
+        wait_for(driver, "return window.jkcalPage && jkcalPage.firstScreenAt !== null")
+    time.sleep(2)
+    hertz = os.sysconf("SC_CLK_TCK")
+    before, start = renderer_ticks(profile), time.time()
+    time.sleep(10)
+    after, end = renderer_ticks(profile), time.time()
+    return (after - before) / hertz / (end - start) * 100
+
+
+def ms(values):
+    values = sorted(values)
+    return "median %.1f ms, 95th %.1f ms, max %.1f ms" % (
+        statistics.median(values), values[int(len(values) * 0.95) - 1], values[-1])
+
+
+def without_asyncify(build):
+    out = build + "-noasync"
+    env = dict(os.environ, NODE_PATH=os.environ.get("NODE_PATH", "/usr/share/nodejs"))
+    if not os.path.exists(os.path.join(out, "build.ninja")):
+        subprocess.run(["emcmake", "cmake", "-S", os.path.join(ROOT, "src", "hosts", "web"), "-B",
+                        out, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
+                        "-DJKCAL_WEB_ASYNCIFY=OFF"], check=True, env=env,
+                       stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", out], check=True, env=env, stdout=subprocess.DEVNULL)
+    return os.path.join(out, "site")
+
+
+def main():
+    build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build-web"))
+    site = os.path.join(build, "site")
+    raw, packed = sizes(site)
+    wasm = os.path.getsize(os.path.join(site, "jkcal.wasm"))
+    print("site: %d bytes (%.2f MB), gzip %d bytes; jkcal.wasm %d bytes" %
+          (raw, raw / 1e6, packed, wasm))
+    with tempfile.TemporaryDirectory(prefix="jkcal-bench-") as profile, \
+            web_session.serve(site) as url, \
+            web_session.browser(profile=profile) as driver:
+        cold, started = first_screen(driver, url)
+        reloads = [first_screen(driver, url) for _ in range(5)]
+        print("first screen: %.0f ms cold (program started at %.0f ms); reloads: median %.0f ms"
+              % (cold, started, statistics.median(r[0] for r in reloads)))
+        draw = statistics.median(r[0] - r[1] for r in reloads)
+        drawn, frames = key_latency(driver)
+        print("key to canvas (%d keys): %s" % (len(drawn), ms(drawn)))
+        print("key to the next animation frame after the drawing: %s" % ms(frames))
+        menu = idle_cpu(driver, url, profile)
+        plain = idle_cpu(driver, url.replace("index.html", "style.css"), profile, wait=False)
+        print("idle at the menu: %.2f%% of one core (renderer, 10 s); the same browser showing a "
+              "plain text file: %.2f%%" % (menu, plain))
+    if os.environ.get("JKCAL_BENCH_QUICK"):
+        return
+    plain = without_asyncify(build)
+    plain_wasm = os.path.getsize(os.path.join(plain, "jkcal.wasm"))
+    with web_session.serve(plain) as url, web_session.browser() as driver:
+        plain_draw = statistics.median(
+            a - b for a, b in (first_screen(driver, url) for _ in range(5)))
+    print("ASYNCIFY: jkcal.wasm %d bytes with, %d without (+%.0f%%); start-up drawing %.1f ms "
+          "with, %.1f ms without" % (wasm, plain_wasm, (wasm / plain_wasm - 1) * 100, draw,
+                                     plain_draw))
+
+
+if __name__ == "__main__":
+    main()
