@@ -51,6 +51,7 @@ sheets: build
 
 # A Debian package of the program: $(BUILD)/jkcal_*.deb.
 deb: build
+	@./scripts/setup.sh deb
 	cd $(BUILD) && cpack -G DEB
 
 # The web page: a static site in $(WEB_BUILD)/site (index.html at its root), and a quick look at

@@ -17,16 +17,23 @@ set(JKCAL_MAN_PAGE ${CMAKE_BINARY_DIR}/jkcal.1.gz)
 add_custom_command(OUTPUT ${JKCAL_MAN_PAGE}
   COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/data/jkcal.1 > ${JKCAL_MAN_PAGE}
   DEPENDS ${CMAKE_SOURCE_DIR}/data/jkcal.1)
-add_custom_target(jkcal_install_files ALL DEPENDS ${JKCAL_ICON_DIR}/stamp ${JKCAL_MAN_PAGE})
+set(JKCAL_CHANGELOG ${CMAKE_BINARY_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${JKCAL_CHANGELOG}
+  COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/data/changelog > ${JKCAL_CHANGELOG}
+  DEPENDS ${CMAKE_SOURCE_DIR}/data/changelog)
+add_custom_target(jkcal_install_files ALL
+                  DEPENDS ${JKCAL_ICON_DIR}/stamp ${JKCAL_MAN_PAGE} ${JKCAL_CHANGELOG})
 
 install(TARGETS jkcal RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The program looks for its modules in ../lib/jkcal from its own folder.
+install(TARGETS jkcal_window_module jkcal_pdf_module LIBRARY DESTINATION lib/jkcal)
 install(FILES ${JKCAL_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES data/jkcal.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY ${JKCAL_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor
         PATTERN stamp EXCLUDE)
 install(FILES data/jkcal.bash-completion DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
         RENAME jkcal)
-install(FILES README.md data/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES README.md data/copyright ${JKCAL_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The package: what the program needs to run is computed from the program itself; the window
 # and the PDF writer are modules that load only when their libraries are there, so those are
@@ -35,19 +42,17 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME jkcal)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "J&K Calendar developers <jkcal@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "calendar maker for month pages with pictures, yearly calendars and occasion lists")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "calendar maker for month pages with pictures, yearly calendars and occasion lists
- J&K Calendar makes calendars on a 640 x 200 two-colour screen: a month page
- with one of 28 pictures, the month's name in large filled letters and a grid
- of days to type into; a twelve-month calendar for any year from 1810 to 2380;
- and a list of occasions for each month, kept in small text files and printed
- as a sheet.
- .
- It runs in a window, in a terminal or driven by a key script, and its
- commands make each calendar straight from the command line, as text, PNG or
- PDF, or on the printer.")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calendar maker: month pages, yearly calendars, occasions")
+set(CPACK_PACKAGE_DESCRIPTION
+    "J&K Calendar makes calendars on a 640 x 200 two-colour screen: a month page
+with one of 28 pictures, the month's name in large filled letters and a grid
+of days to type into; a twelve-month calendar for any year from 1810 to 2380;
+and a list of occasions for each month, kept in small text files and printed
+as a sheet.
+
+It runs in a window, in a terminal or driven by a key script, and its
+commands make each calendar straight from the command line, as text, PNG or
+PDF, or on the printer.")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

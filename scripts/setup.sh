@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need (the tests drive the window on a
-# private X server and the terminal in tmux), only those that are missing.
+# private X server and the terminal in tmux), only those that are missing. `setup.sh bench` adds
+# what the whole-process comparisons in bench/ measure against; `setup.sh deb` what `make deb` packs
+# with.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
@@ -9,6 +11,10 @@ packages=(cmake ninja-build g++ pkg-config zlib1g-dev libgtest-dev libgmock-dev 
           libsdl2-dev libx11-dev libncurses-dev libcairo2-dev fonts-dejavu-core
           man-db desktop-file-utils tmux poppler-utils cups printer-driver-cups-pdf clang
           libclang-rt-dev clang-format xvfb xdotool)
+case "${1:-}" in
+  bench) packages+=(hyperfine ncal pcal) ;;
+  deb) packages+=(dpkg-dev file) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -8,8 +8,9 @@
 #include "app/run_program.h"
 #include "hosts/display_check.h"
 #include "hosts/message_log.h"
+#include "hosts/modules/module_loader.h"
+#include "hosts/modules/window_module.h"
 #include "hosts/printer_destination.h"
-#include "hosts/sdl/sdl_host.h"
 #include "hosts/terminal/terminal_host.h"
 #include "platform/disk_file_store.h"
 
@@ -41,9 +42,20 @@ DiskFileStore dataFolder(const Options& options, MessageLog& log) {
   });
 }
 
+// The window lives in a module with SDL2, loaded only by a run that opens it. Throws
+// std::runtime_error (ModuleMissing among them) when no window can be opened.
 std::unique_ptr<Host> openWindow(const Options& options, MessageLog& log) {
+  const auto open = [] {
+    try {
+      return reinterpret_cast<WindowModuleFactoryFunction>(
+          loadModuleFactory("jkcal-window", WindowModuleFactory));
+    } catch (const ModuleMissing& missing) {
+      throw ModuleMissing(std::string("cannot open a window: ") + missing.what());
+    }
+  }();
   HostParts parts = makeParts(options, log);
-  return std::make_unique<SdlHost>(std::move(parts.printer), std::move(parts.dumper), log);
+  WindowParts window{std::move(parts.printer), std::move(parts.dumper), &log};
+  return std::unique_ptr<Host>(open(window));
 }
 
 std::unique_ptr<Host> openTerminal(const Options& options, MessageLog& log) {

@@ -68,6 +68,7 @@ TEST(HostileCommandLine, ValuesAreShownEscapedOnOneLine) {
       {"--headless --keys " + (out / "print.keys").string() + " --out " + (out / "run").string() +
            " --printer 'file:/none/\x1b[31mlp0'",
        "cannot open /none/\\x1b[31mlp0", 0},
+      {"year 1987 --printer 'file:" + (out / "lp\x1b[31m").string() + "'", "lp\\x1b[31m", 0},
   };
   for (const auto& c : cases) {
     const Outcome outcome = runJkcal(c.arguments);

@@ -34,6 +34,15 @@ grep -q '^StartupWMClass=jkcal$' "$prefix/share/applications/jkcal.desktop" ||
 
 bash -n "$prefix/share/bash-completion/completions/jkcal" || fail "bash completion"
 
+for module in jkcal-window jkcal-pdf; do
+  [ -s "$prefix/lib/jkcal/$module.so" ] || fail "missing the module $module.so"
+done
+# The program itself loads none of the heavy libraries: they are its modules'.
+heavy=$(ldd "$prefix/bin/jkcal" | grep -iE 'sdl|x11|xcb|wayland|cairo|pulse|fontconfig|freetype')
+[ -z "$heavy" ] || fail "the program loads $heavy"
+
 "$prefix/bin/jkcal" year 2027 | head -1 | grep -q "2027" || fail "installed program"
 "$prefix/bin/jkcal" designs | grep -qx "HEART" || fail "installed designs"
+"$prefix/bin/jkcal" year 2027 -o "$prefix/y.pdf" && [ -s "$prefix/y.pdf" ] ||
+  fail "the installed program finds its PDF module"
 echo "install check: ok"

@@ -203,6 +203,8 @@ class Beeps(BrowserCase):
             headless_beeps = sum(1 for line in f if '"beep"' in line)
         self.assertEqual(headless_beeps, 1)
         self.assertEqual(self.page.value("jkcalPage.beeps"), 1)
+        # The key was the page's first gesture, so the tone really went to the audio output.
+        self.assertEqual(self.page.value("jkcalPage.beepsSounded"), 1)
 
 
 OPEN_JANUARY = "{Right}{Down}{Enter}{Enter}"

@@ -11,6 +11,7 @@
 #include "hosts/printing/line_paginator.h"
 #include "hosts/printing/page_layout.h"
 #include "hosts/printing/pdf_document.h"
+#include "hosts/shown_text.h"
 
 namespace jk {
 
@@ -30,7 +31,7 @@ void sendToPrinter(const std::string& destination, PaperSize paper, const std::s
   std::unique_ptr<PrinterDevice> device;
   try {
     device = makePrinterDevice(destination, paper, [](const std::string& report) {
-      std::cerr << "jkcal: " << report << "\n";
+      std::cerr << "jkcal: " << shownText(report) << "\n";
     });
   } catch (const std::invalid_argument& e) {
     throw UsageError(e.what());

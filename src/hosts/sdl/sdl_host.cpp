@@ -1,8 +1,10 @@
 #include "hosts/sdl/sdl_host.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
+#include "hosts/app_icon.h"
 #include "hosts/display_check.h"
 #include "hosts/interactive/host_cursor.h"
 #include "hosts/sdl/sdl_key_map.h"
@@ -22,6 +24,25 @@ SDL_Point startingSize() {
 }
 
 constexpr const char* WindowTitle = "J&K Calendar";
+
+// The program's icon, white on black as the screen, for the title bar and the task switcher.
+void setWindowIcon(SDL_Window* window) {
+  const GreyImage icon = appIcon(64);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, icon.width, icon.height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;  // the window goes on with the desktop's own
+  for (int y = 0; y < icon.height; ++y) {
+    auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    for (int x = 0; x < icon.width; ++x) {
+      const std::uint8_t grey = icon.pixels[static_cast<std::size_t>(y * icon.width + x)];
+      std::uint8_t* pixel = row + 4 * x;
+      pixel[0] = pixel[1] = pixel[2] = grey;
+      pixel[3] = 255;
+    }
+  }
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
 
 [[noreturn]] void fail(const std::string& what) {
   throw std::runtime_error("cannot open a window: " + what + ": " + SDL_GetError());
@@ -49,6 +70,7 @@ SdlHost::SdlHost(std::unique_ptr<PrinterDevice> printer, std::unique_ptr<ScreenD
   window_ = SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                              size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) fail("window");
+  setWindowIcon(window_);
   SDL_SetWindowMinimumSize(window_, 320, 240);
   picture_ = std::make_unique<WindowPicture>(window_);
   watch_ = std::make_unique<X11WindowWatch>(window_);

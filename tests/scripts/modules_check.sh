@@ -1,0 +1,66 @@
+#!/bin/sh
+# The program where its window and PDF modules are missing (a copy of the program alone in a
+# folder): the commands, the headless host and the terminal work; --host sdl is refused in one
+# line; the default host falls back to the terminal; a PDF is a printer failure that says why.
+set -u
+jkcal="$1"
+work=$(mktemp -d)
+server=""
+tmux="tmux -L jkcal-modules-$$ -f /dev/null"
+cleanup() {
+  [ -n "$server" ] && kill "$server" 2>/dev/null
+  $tmux kill-server 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; [ -f "$work/err" ] && sed 's/^/  stderr: /' "$work/err"; exit 1; }
+
+mkdir "$work/bin" "$work/out"
+cp "$jkcal" "$work/bin/jkcal"
+alone="$work/bin/jkcal"
+[ -e "$work/bin/jkcal-window.so" ] && fail "a module beside the copy"
+
+"$alone" year 1987 >"$work/year.txt" 2>"$work/err" || fail "year without the modules"
+[ "$(wc -l <"$work/year.txt")" -eq 66 ] || fail "year gives 66 lines"
+"$alone" month 1987 3 --design heart -o "$work/p.png" 2>"$work/err" || fail "month PNG"
+
+"$alone" year 1987 -o "$work/y.pdf" 2>"$work/err"
+[ $? -eq 2 ] || fail "a PDF without the module exits 2"
+[ "$(wc -l <"$work/err")" -eq 1 ] || fail "one line"
+grep -q "cannot make a PDF: jkcal-pdf.so" "$work/err" || fail "the PDF failure names the module"
+[ -e "$work/y.pdf" ] && fail "a PDF left behind"
+
+# The yearly printout to pdf: in a scripted run: the printer fails, the program goes on.
+printf '{Down}{Enter}1987{Enter}p{Snap back}' >"$work/keys"
+"$alone" --headless --keys "$work/keys" --out "$work/out" --printer "pdf:$work" 2>"$work/err" ||
+  fail "headless run"
+grep -q '"printer-failure"' "$work/out/events.jsonl" || fail "no printer failure event"
+grep -q "jkcal-pdf.so" "$work/err" || fail "the printer failure does not say why"
+
+if command -v Xvfb >/dev/null 2>&1; then
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  server=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || fail "Xvfb did not start"
+  display=":$(head -1 "$work/display")"
+  DISPLAY=$display "$alone" --host sdl 2>"$work/err" </dev/null
+  [ $? -eq 2 ] || fail "--host sdl without the module exits 2"
+  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "--host sdl: one line"
+  grep -q "cannot open a window: jkcal-window.so" "$work/err" || fail "--host sdl names the module"
+
+  if command -v tmux >/dev/null 2>&1; then
+    $tmux new-session -d -s m -x 90 -y 30 \
+      "DISPLAY=$display '$alone' --data-dir '$work' 2>'$work/err'; echo \$? >'$work/status'"
+    for _ in $(seq 50); do
+      $tmux capture-pane -p -t m 2>/dev/null | grep -q "QUIT PROGRAM" && break
+      sleep 0.1
+    done
+    $tmux capture-pane -p -t m | grep -q "QUIT PROGRAM" || fail "no menu in the terminal"
+    $tmux send-keys -t m q
+    for _ in $(seq 50); do [ -s "$work/status" ] && break; sleep 0.1; done
+    [ "$(cat "$work/status")" = 0 ] || fail "the terminal run did not end normally"
+    grep -q "jkcal-window.so.*using the terminal" "$work/err" || fail "the fallback is not said"
+  fi
+fi
+echo "modules check: ok"
