@@ -24,7 +24,8 @@ fail() { echo "FAIL: $*"; [ -f "$work/err" ] && sed 's/^/  stderr: /' "$work/err
 # An X server on a display number of its own choosing.
 start_server() {
   : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  # -noreset: a server that resets as its last client leaves refuses the next one meanwhile.
+  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
   server=$!
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   [ -s "$work/display" ] || fail "Xvfb did not start"
@@ -65,6 +66,13 @@ edit_january() {
   sleep 0.5
 }
 first_entry() { head -1 "$work/data/JAN" 2>/dev/null | tr -d '\r'; }
+# Every confirmed edit is kept, and nothing half typed: "$1" names the way the program ended.
+saved() {
+  [ "$status" -eq 0 ] || fail "$1: exit status $status"
+  [ "$(first_entry)" = '"Ann/3"' ] || fail "$1: JAN starts with $(first_entry)"
+  grep -q Half "$work/data/JAN" && fail "$1: the half-typed entry was saved"
+  return 0
+}
 
 start_server
 for signal in TERM HUP INT; do
@@ -72,15 +80,14 @@ for signal in TERM HUP INT; do
   edit_january
   kill -"$signal" "$pid"
   ended
-  [ "$status" -eq 0 ] || fail "SIG$signal: exit status $status"
-  [ "$(first_entry)" = '"Ann/3"' ] || fail "SIG$signal: JAN starts with $(first_entry)"
+  saved "SIG$signal"
 done
 
 start
 edit_january
 xdotool windowkill "$win"
 ended
-[ "$(first_entry)" = '"Ann/3"' ] || fail "windowkill: JAN starts with $(first_entry)"
+saved windowkill
 grep -q "lost the connection to the display" "$work/err" || fail "windowkill: no message"
 [ "$(grep -vc "occasion files are kept" "$work/err")" -eq 1 ] || fail "windowkill: not one line"
 
@@ -108,7 +115,7 @@ edit_january
 kill "$server"
 server=""
 ended
-[ "$(first_entry)" = '"Ann/3"' ] || fail "server gone: JAN starts with $(first_entry)"
+saved "server gone"
 
 # No display: one line and exit 2 at once, whether none is named or the one named is not there.
 for display in "" ":65000"; do
