@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/failure.h"
@@ -28,16 +29,25 @@ void putChunk(std::string& out, const char* type, const std::string& data) {
 std::string encodePng(const GreyImage& image) {
   std::string raw;
   raw.reserve(static_cast<std::size_t>(image.height) * (image.width + 1));
+  const auto width = static_cast<std::size_t>(image.width);
   for (int y = 0; y < image.height; ++y) {
-    raw += '\0';  // no filter
-    raw.append(reinterpret_cast<const char*>(image.pixels.data()) +
-                   static_cast<std::size_t>(y) * image.width,
-               static_cast<std::size_t>(image.width));
+    const char* row =
+        reinterpret_cast<const char*>(image.pixels.data()) + static_cast<std::size_t>(y) * width;
+    // A row that repeats the one above (a stretched picture has many) is stored as the "up"
+    // filter's zeros, which pack to almost nothing at once; any other row as it is.
+    if (y > 0 && std::equal(row, row + width, row - width)) {
+      raw += '\2';
+      raw.append(width, '\0');
+    } else {
+      raw += '\0';
+      raw.append(row, width);
+    }
   }
   uLongf size = compressBound(static_cast<uLong>(raw.size()));
   std::string packed(size, '\0');
   compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
-            reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()), 9);
+            reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()),
+            Z_DEFAULT_COMPRESSION);
   packed.resize(size);
 
   std::string out = "\x89PNG\r\n\x1a\n";

@@ -39,11 +39,17 @@ GreyImage decodeGreyPng(const std::string& png) {
       size != raw.size()) {
     return {};
   }
+  const auto width = static_cast<std::size_t>(image.width);
   for (int y = 0; y < image.height; ++y) {
     const std::size_t row = static_cast<std::size_t>(y) * stride;
-    if (raw[row] != '\0') return {};
-    image.pixels.insert(image.pixels.end(), raw.begin() + static_cast<std::ptrdiff_t>(row + 1),
-                        raw.begin() + static_cast<std::ptrdiff_t>(row + stride));
+    const char filter = raw[row];
+    if (filter != 0 && !(filter == 2 && y > 0)) return {};  // none, or "up"
+    for (std::size_t x = 0; x < width; ++x) {
+      auto value = static_cast<std::uint8_t>(raw[row + 1 + x]);
+      if (filter == 2)
+        value = static_cast<std::uint8_t>(value + image.pixels[image.pixels.size() - width]);
+      image.pixels.push_back(value);
+    }
   }
   return image;
 }
