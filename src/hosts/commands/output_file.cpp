@@ -10,21 +10,11 @@
 #include <string>
 
 #include "hosts/commands/command_error.h"
+#include "platform/system_calls.h"
 
 namespace jk {
 
 namespace {
-
-bool writeAll(int fd, std::string_view bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 [[noreturn]] void fail(const std::filesystem::path& path, int error) {
   throw CommandError("cannot write " + path.string() + ": " + std::strerror(error));
@@ -40,8 +30,10 @@ void writeOutputFile(const std::filesystem::path& path, std::string_view bytes) 
   // A new file gets the permissions any new file of the user gets.
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  const bool written = writeAll(fd, bytes) && ::fchmod(fd, 0666 & ~mask) == 0 && ::fsync(fd) == 0;
-  int error = errno;
+  PosixCalls calls;
+  const int writeError = writeAllBytes(calls, fd, bytes);
+  const bool written = writeError == 0 && ::fchmod(fd, 0666 & ~mask) == 0 && ::fsync(fd) == 0;
+  int error = writeError != 0 ? writeError : errno;
   const bool closed = ::close(fd) == 0;
   if (written && !closed) error = errno;
   if (!written || !closed || ::rename(pending.c_str(), path.c_str()) != 0) {
@@ -52,8 +44,9 @@ void writeOutputFile(const std::filesystem::path& path, std::string_view bytes) 
 }
 
 void writeStandardOutput(std::string_view bytes) {
-  if (!writeAll(STDOUT_FILENO, bytes)) {
-    throw CommandError(std::string("cannot write standard output: ") + std::strerror(errno));
+  PosixCalls calls;
+  if (const int error = writeAllBytes(calls, STDOUT_FILENO, bytes)) {
+    throw CommandError(std::string("cannot write standard output: ") + std::strerror(error));
   }
 }
 
