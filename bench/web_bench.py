@@ -133,7 +133,7 @@ def without_asyncify(build):
     out = build + "-noasync"
     env = dict(os.environ, NODE_PATH=os.environ.get("NODE_PATH", "/usr/share/nodejs"))
     if not os.path.exists(os.path.join(out, "build.ninja")):
-        subprocess.run(["emcmake", "cmake", "-S", os.path.join(ROOT, "src", "hosts", "web"), "-B",
+        subprocess.run(["emcmake", "cmake", "-S", os.path.join(ROOT, "src", "frontends", "web"), "-B",
                         out, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
                         "-DJKCAL_WEB_ASYNCIFY=OFF"], check=True, env=env,
                        stdout=subprocess.DEVNULL)

@@ -6,16 +6,16 @@ pkg_check_modules(NCURSESW REQUIRED IMPORTED_TARGET ncursesw)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 # Xlib itself, to notice a window destroyed from outside (libsdl2-dev brings libx11-dev).
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
-target_link_libraries(jkcal_hosts PUBLIC PkgConfig::NCURSESW)
+target_link_libraries(jkcal_frontends PUBLIC PkgConfig::NCURSESW)
 
 # Each module's code is a library the tests link directly; the module is that code with its one
 # entry point, beside the program (and beside the tests, which load them the same way).
-file(GLOB JKCAL_WINDOW_SOURCES CONFIGURE_DEPENDS src/hosts/sdl/*.cpp)
+file(GLOB JKCAL_WINDOW_SOURCES CONFIGURE_DEPENDS src/frontends/sdl/*.cpp)
 list(FILTER JKCAL_WINDOW_SOURCES EXCLUDE REGEX "_module_entry\\.cpp$")
 add_library(jkcal_window_code STATIC ${JKCAL_WINDOW_SOURCES})
-target_link_libraries(jkcal_window_code PUBLIC jkcal_hosts PkgConfig::SDL2 PkgConfig::X11)
+target_link_libraries(jkcal_window_code PUBLIC jkcal_frontends PkgConfig::SDL2 PkgConfig::X11)
 
-file(GLOB JKCAL_PDF_SOURCES CONFIGURE_DEPENDS src/hosts/printing/cairo/*.cpp)
+file(GLOB JKCAL_PDF_SOURCES CONFIGURE_DEPENDS src/printing/cairo/*.cpp)
 list(FILTER JKCAL_PDF_SOURCES EXCLUDE REGEX "_module_entry\\.cpp$")
 add_library(jkcal_pdf_code STATIC ${JKCAL_PDF_SOURCES})
 target_link_libraries(jkcal_pdf_code PUBLIC jkcal_engine PkgConfig::CAIRO)
@@ -25,9 +25,9 @@ foreach(code window pdf)
   set_target_properties(jkcal_${code}_code PROPERTIES POSITION_INDEPENDENT_CODE ON)
 endforeach()
 
-add_library(jkcal_window_module MODULE src/hosts/sdl/window_module_entry.cpp)
+add_library(jkcal_window_module MODULE src/frontends/sdl/window_module_entry.cpp)
 target_link_libraries(jkcal_window_module PRIVATE jkcal_window_code)
-add_library(jkcal_pdf_module MODULE src/hosts/printing/cairo/pdf_module_entry.cpp)
+add_library(jkcal_pdf_module MODULE src/printing/cairo/pdf_module_entry.cpp)
 target_link_libraries(jkcal_pdf_module PRIVATE jkcal_pdf_code)
 set(JKCAL_MODULES jkcal_window_module jkcal_pdf_module)
 foreach(module ${JKCAL_MODULES})

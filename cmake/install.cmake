@@ -5,7 +5,7 @@ include(GNUInstallDirs)
 # The icon at every size, drawn by the program's own code.
 add_executable(make_icons tools/make_icons.cpp)
 target_compile_options(make_icons PRIVATE ${JKCAL_WARNINGS})
-target_link_libraries(make_icons PRIVATE jkcal_hosts)
+target_link_libraries(make_icons PRIVATE jkcal_frontends)
 set(JKCAL_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
 add_custom_command(OUTPUT ${JKCAL_ICON_DIR}/stamp
   COMMAND make_icons ${JKCAL_ICON_DIR}

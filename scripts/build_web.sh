@@ -11,7 +11,7 @@ fi
 # Debian's emscripten runs its JavaScript tools with the system's node modules (acorn).
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 if [ ! -f "$out/build.ninja" ]; then
-  emcmake cmake -S "$root/src/hosts/web" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  emcmake cmake -S "$root/src/frontends/web" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
 cmake --build "$out" -j "${JOBS:-$(nproc)}"
 echo "web page: $out/site/index.html"

@@ -9,8 +9,8 @@
 #include "designs/design_catalogue.h"
 #include "month/month_page.h"
 #include "platform/font.h"
-#include "platform/png_writer.h"
 #include "platform/screen.h"
+#include "system/png_writer.h"
 
 namespace {
 

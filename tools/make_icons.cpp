@@ -3,8 +3,8 @@
 #include <iostream>
 #include <string>
 
-#include "hosts/app_icon.h"
-#include "platform/png_writer.h"
+#include "frontends/common/app_icon.h"
+#include "system/png_writer.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/run_program.h"
-#include "hosts/headless/scripted_host.h"
+#include "frontends/headless/scripted_host.h"
 #include "platform/failure.h"
 #include "platform/memory_file_store.h"
 #include "platform/screen_image.h"

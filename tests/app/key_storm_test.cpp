@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "hosts/headless/key_script.h"
-#include "platform/disk_file_store.h"
+#include "frontends/headless/key_script.h"
 #include "platform/screen_image.h"
 #include "support/key_feed_host.h"
+#include "system/disk_file_store.h"
 
 namespace jk {
 namespace {

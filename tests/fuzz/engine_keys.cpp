@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/disk_file_store.h"
 #include "support/faulty_calls.h"
 #include "support/key_feed_host.h"
+#include "system/disk_file_store.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "hosts/headless/key_script.h"
+#include "frontends/headless/key_script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {

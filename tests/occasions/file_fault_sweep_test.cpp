@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/disk_file_store.h"
 #include "platform/failure.h"
 #include "support/faulty_calls.h"
 #include "support/headless_run.h"
 #include "support/temp_folder.h"
+#include "system/disk_file_store.h"
 
 namespace jk {
 namespace {

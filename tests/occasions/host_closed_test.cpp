@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "app/run_program.h"
-#include "hosts/headless/scripted_host.h"
+#include "frontends/headless/scripted_host.h"
 #include "occasions/occasion_database.h"
-#include "platform/disk_file_store.h"
 #include "platform/failure.h"
 #include "support/faulty_calls.h"
 #include "support/headless_run.h"
 #include "support/temp_folder.h"
 #include "support/typed_keys.h"
+#include "system/disk_file_store.h"
 
 namespace jk {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "hosts/headless/scripted_host.h"
+#include "frontends/headless/scripted_host.h"
 #include "platform/failure.h"
 #include "platform/line_input.h"
 #include "platform/memory_file_store.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hosts/headless/scripted_host.h"
+#include "frontends/headless/scripted_host.h"
 #include "platform/failure.h"
 
 namespace jk {

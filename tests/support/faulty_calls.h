@@ -3,7 +3,7 @@
 #include <functional>
 #include <set>
 
-#include "platform/system_calls.h"
+#include "system/system_calls.h"
 
 namespace jk::test {
 

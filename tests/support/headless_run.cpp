@@ -4,13 +4,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "hosts/headless/key_script.h"
-#include "hosts/headless/scripted_host.h"
-#include "hosts/printer_destination.h"
+#include "frontends/headless/key_script.h"
+#include "frontends/headless/scripted_host.h"
 #include "platform/cp437.h"
-#include "platform/disk_file_store.h"
 #include "platform/screen_image.h"
+#include "printing/printer_destination.h"
 #include "support/run_record.h"
+#include "system/disk_file_store.h"
 
 namespace jk::test {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "hosts/printing/paper_size.h"
 #include "platform/host.h"
 #include "platform/screen.h"
-#include "platform/system_calls.h"
+#include "printing/layout/paper_size.h"
 #include "support/temp_folder.h"
+#include "system/system_calls.h"
 
 namespace jk::test {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/png_writer.h"
+#include "system/png_writer.h"
 
 namespace jk::test {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/headless/key_script.h"
+#include "frontends/headless/key_script.h"
 
 namespace jk::test {
 

@@ -1,0 +1,225 @@
+#include "cli/command_line.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "cli/host_kinds.h"
+#include "system/display_check.h"
+#include "system/shown_text.h"
+#include "system/user_folders.h"
+
+namespace jk {
+
+namespace {
+
+// The host kinds' names as a list: "sdl, terminal or headless", "sdl|terminal|headless".
+std::string hostNames(const std::string& between, const std::string& beforeLast) {
+  std::string names;
+  const auto kinds = hostKinds();
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    if (i > 0) names += i + 1 == kinds.size() ? beforeLast : between;
+    names += kinds[i].name;
+  }
+  return names;
+}
+
+void requireFolder(const std::string& path, const std::string& what) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(path, ec)) {
+    throw UsageError(what + " '" + path + "' is not a folder");
+  }
+}
+
+// A folder the program saves into: found at the start rather than at the first save.
+void requireWritableFolder(const std::string& path, const std::string& what) {
+  requireFolder(path, what);
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    throw UsageError(what + " '" + path + "' cannot be written: " + std::strerror(errno));
+  }
+}
+
+// An option and what it does, in the columns --help uses.
+std::string helpLine(const std::string& option, const std::string& what) {
+  constexpr std::size_t Column = 32;
+  std::string line = "  " + option;
+  line += line.size() + 2 <= Column ? std::string(Column - line.size(), ' ')
+                                    : "\n" + std::string(Column, ' ');
+  return line + what + "\n";
+}
+
+struct GivenFolders {
+  bool dataDir = false;
+  bool dumpDir = false;
+};
+
+// The folders the options leave unnamed become the user's: the data folder (made when it is
+// missing; one the user names is never made), the pictures folder for screen dumps and the
+// documents folder for PDF printouts.
+void useUserFolders(Options& options, const GivenFolders& given) {
+  const UserFolders folders = userFolders();
+  if (!given.dataDir) {
+    std::error_code ec;
+    std::filesystem::create_directories(folders.data, ec);
+    if (ec) {
+      throw UsageError("cannot make the data folder " + folders.data.string() + ": " +
+                       ec.message());
+    }
+    options.dataDir = folders.data.string();
+  }
+  if (!given.dumpDir) options.dumpDir = folders.pictures.string();
+  if (options.printer.empty()) options.printer = "pdf:" + folders.documents.string();
+}
+
+}  // namespace
+
+bool isCommandName(const std::string& word) {
+  return word == "year" || word == "month" || word == "sheet" || word == "designs";
+}
+
+Options parseCommandLine(const std::vector<std::string>& args) {
+  Options options;
+  GivenFolders given;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string arg = args[i];
+    std::optional<std::string> inlineValue;  // the value of --option=value
+    if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+      inlineValue = arg.substr(eq + 1);
+      arg.resize(eq);
+    }
+    auto value = [&]() -> std::string {
+      if (inlineValue) return *inlineValue;
+      if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
+      return args[++i];
+    };
+    auto flag = [&]() {
+      if (inlineValue) throw UsageError(arg + " takes no value");
+      return true;
+    };
+    if (arg == "--help" || arg == "-h") {
+      options.help = flag();
+    } else if (arg == "--version" || arg == "-V") {
+      options.version = flag();
+    } else if (arg == "--headless") {
+      options.host = "headless";
+      flag();
+    } else if (arg == "--host") {
+      options.host = value();
+      if (!findHostKind(options.host)) {
+        throw UsageError("--host takes " + hostNames(", ", " or ") + ", not '" + options.host +
+                         "'");
+      }
+    } else if (arg == "--keys") {
+      options.keys = value();
+    } else if (arg == "--out") {
+      options.outDir = value();
+    } else if (arg == "--data-dir") {
+      options.dataDir = value();
+      given.dataDir = true;
+    } else if (arg == "--printer") {
+      options.printer = value();
+    } else if (arg == "--paper") {
+      const std::string name = value();
+      options.paper = paperNamed(name);
+      if (!options.paper) throw UsageError("--paper takes letter or a4, not '" + name + "'");
+    } else if (arg == "--dump-dir") {
+      options.dumpDir = value();
+      given.dumpDir = true;
+    } else if (arg == "--user-dirs") {
+      options.userDirs = flag();
+    } else if (arg == "-o" || arg == "--output") {
+      options.output = value();
+    } else if (arg == "--design") {
+      options.design = value();
+    } else if (arg == "--occasions") {
+      options.occasions = flag();
+    } else if (arg == "--crlf") {
+      options.crlf = flag();
+    } else if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
+      throw UsageError("unknown option '" + arg + "' (see --help)");
+    } else if (!options.command.empty()) {
+      options.operands.push_back(arg);  // a negative year too, refused by its command
+    } else if (isCommandName(arg)) {
+      options.command = arg;
+    } else {
+      throw UsageError("unknown command '" + arg + "' (year, month, sheet or designs)");
+    }
+  }
+  if (options.userDirs) useUserFolders(options, given);
+  return options;
+}
+
+void checkCommandLine(const Options& options) {
+  if (!options.command.empty()) {
+    if (!options.host.empty() || !options.keys.empty() || !options.outDir.empty()) {
+      throw UsageError(options.command + " runs without a host: no --host, --keys or --out");
+    }
+    const bool readsData = options.command == "sheet" || options.occasions;
+    if (readsData) requireFolder(options.dataDir, "data folder");
+    return;
+  }
+  if (!options.output.empty() || !options.design.empty() || options.occasions || options.crlf) {
+    throw UsageError("-o, --design, --occasions and --crlf belong to a command (see --help)");
+  }
+  if (options.host == "headless" && (options.keys.empty() || options.outDir.empty())) {
+    throw UsageError("--headless needs --keys SCRIPT and --out DIR");
+  }
+  requireWritableFolder(options.dataDir, "data folder");
+  if (options.host == "headless") return;  // its screen dumps go into the output folder
+  requireWritableFolder(options.dumpDir, "screen dump folder");
+  if (options.host == "sdl") {
+    if (const auto why = whyNoWindow()) throw UsageError("cannot open a window: " + *why);
+  }
+}
+
+std::string usageText() {
+  std::error_code ec;
+  const std::string here = shownText(std::filesystem::current_path(ec).string());
+  return "Usage: jkcal [options]            the program at its screens\n"
+         "       jkcal COMMAND ... [options]  a calendar straight to a file or printer\n"
+         "J&K Calendar: month pages with pictures, yearly calendars and occasion lists.\n"
+         "\n"
+         "Commands:\n"
+         "  year YEAR          the yearly calendar (1810-2380) as text; --crlf for the\n"
+         "                     printer's bytes, -o FILE.pdf|FILE.txt, --printer DEST\n"
+         "  month YEAR MONTH -o FILE.png|FILE.pdf [--design NAME] [--occasions]\n"
+         "                     the month page (MONTH 1-12, March or Mar); --occasions writes\n"
+         "                     the month file's NAME/DAY entries into the day boxes\n"
+         "  sheet MONTH        the month's occasion sheet; -o FILE.pdf|FILE.txt, --printer\n"
+         "  designs            the picture names, one a line\n"
+         "\n"
+         "Options (--option value or --option=value):\n" +
+         helpLine("--host " + hostNames("|", "|"),
+                  "front end (default: a window where a display exists,") +
+         "                                otherwise the terminal)\n"
+         "  --headless                    same as --host headless\n"
+         "  --keys SCRIPT                 headless: the key script (a file, or - for stdin)\n"
+         "  --out DIR                     headless: where snapshots, events and printout go\n"
+         "  --data-dir DIR                folder of the occasion files JAN..DEC\n"
+         "                                (default: the current folder, " +
+         here +
+         ")\n"
+         "  --printer DEST                file:PATH, lp, lp:QUEUE or pdf:DIR\n"
+         "                                (default: headless DIR/printer.prn, otherwise pdf:.)\n"
+         "  --paper letter|a4             paper for PDF and lp printouts (default: PAPERSIZE,\n"
+         "                                PAPERCONF, /etc/papersize, the locale, else letter)\n"
+         "  --dump-dir DIR                folder for screen dumps (default: the current\n"
+         "                                folder, " +
+         here +
+         ")\n"
+         "  --user-dirs                   keep the files in the user's folders, as the desktop\n"
+         "                                starts it: occasion files in $XDG_DATA_HOME/jkcal,\n"
+         "                                screen dumps in Pictures, PDF printouts in Documents\n"
+         "  -V, --version                 print the version\n"
+         "  -h, --help                    this text\n"
+         "\n"
+         "Keys in the window: F11 or Alt+Enter full screen; F12 or PrintScreen screen dump\n"
+         "(F12 in the terminal).\n"
+         "Exit status: 0 normal end, 1 after the error screen, 2 bad command line, script or\n"
+         "command input, or an output that cannot be written.\n";
+}
+
+}  // namespace jk

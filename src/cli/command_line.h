@@ -1,0 +1,25 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "frontends/common/options.h"
+
+namespace jk {
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Options are --option value or --option=value, anywhere on the line. Throws UsageError with a
+// one-line reason.
+Options parseCommandLine(const std::vector<std::string>& args);
+// Every check of the options a run needs before it starts (not --help or --version); throws
+// UsageError with a one-line reason.
+void checkCommandLine(const Options& options);
+std::string usageText();
+// True for the words that name a command.
+bool isCommandName(const std::string& word);
+
+}  // namespace jk

@@ -1,0 +1,62 @@
+#include "cli/commands/printed_output.h"
+
+#include <iostream>
+#include <stdexcept>
+
+#include "cli/command_line.h"
+#include "cli/commands/command_error.h"
+#include "cli/commands/output_file.h"
+#include "cli/commands/output_kind.h"
+#include "printing/layout/line_paginator.h"
+#include "printing/layout/page_layout.h"
+#include "printing/pdf_document.h"
+#include "printing/printer_destination.h"
+#include "system/shown_text.h"
+
+namespace jk {
+
+namespace {
+
+std::string withLineFeeds(const std::string& bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+    text += bytes[i];
+  }
+  return text;
+}
+
+void sendToPrinter(const std::string& destination, PaperSize paper, const std::string& bytes) {
+  std::unique_ptr<PrinterDevice> device;
+  try {
+    device = makePrinterDevice(destination, paper, [](const std::string& report) {
+      std::cerr << "jkcal: " << shownText(report) << "\n";
+    });
+  } catch (const std::invalid_argument& e) {
+    throw UsageError(e.what());
+  }
+  device->write(bytes);
+  device->endJob();
+}
+
+}  // namespace
+
+void deliverPrintout(const Options& a, const std::string& bytes) {
+  if (!a.printer.empty() && !a.output.empty()) {
+    throw UsageError("give -o FILE or --printer DEST, not both");
+  }
+  const std::string text = a.crlf ? bytes : withLineFeeds(bytes);
+  if (!a.printer.empty()) return sendToPrinter(a.printer, chosenPaper(a), bytes);
+  if (a.output.empty() || a.output == "-") return writeStandardOutput(text);
+  switch (outputKind(a.output)) {
+    case OutputKind::Pdf:
+      return writeOutputFile(a.output, textPdf(paginate(bytes), textPageLayout(chosenPaper(a))));
+    case OutputKind::Text:
+      return writeOutputFile(a.output, text);
+    default:
+      throw UsageError("-o " + a.output + ": a printout is written as FILE.pdf or FILE.txt");
+  }
+}
+
+}  // namespace jk

@@ -1,0 +1,45 @@
+#include "cli/host_kinds.h"
+
+#include <iterator>
+
+#include "cli/interactive_hosts.h"
+#include "frontends/headless/scripted_host.h"
+
+namespace jk {
+
+namespace {
+
+// The web page is this program built for a browser (src/frontends/web); from the command line it
+// can only be pointed at.
+RunEnd pointAtTheWebPage(const Options&) {
+  throw UsageError(
+      "the web host runs in a browser: 'make web' builds the page into build-web/site, "
+      "'make serve' serves it on http://127.0.0.1:8080/");
+}
+
+constexpr HostKind HostKinds[] = {
+    {"sdl", runInWindow},
+    {"terminal", runInTerminal},
+    {"headless", runHeadless},
+    {"web", pointAtTheWebPage},
+};
+
+}  // namespace
+
+std::span<const HostKind> hostKinds() {
+  return HostKinds;
+}
+
+const HostKind* findHostKind(std::string_view name) {
+  for (const HostKind& kind : HostKinds) {
+    if (kind.name == name) return &kind;
+  }
+  return nullptr;
+}
+
+RunEnd runOnChosenHost(const Options& options) {
+  if (options.host.empty()) return runInWindowOrTerminal(options);
+  return findHostKind(options.host)->run(options);
+}
+
+}  // namespace jk

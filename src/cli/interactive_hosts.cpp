@@ -1,0 +1,112 @@
+#include "cli/interactive_hosts.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+
+#include "app/run_program.h"
+#include "frontends/common/window_module.h"
+#include "frontends/terminal/terminal_host.h"
+#include "printing/printer_destination.h"
+#include "system/disk_file_store.h"
+#include "system/display_check.h"
+#include "system/message_log.h"
+#include "system/module_loader.h"
+
+namespace jk {
+
+namespace {
+
+struct HostParts {
+  std::unique_ptr<PrinterDevice> printer;
+  std::unique_ptr<ScreenDumper> dumper;
+};
+
+HostParts makeParts(const Options& options, MessageLog& log) {
+  const std::string destination = options.printer.empty() ? "pdf:" : options.printer;
+  HostParts parts;
+  parts.printer = makePrinterDevice(destination, chosenPaper(options),
+                                    [&log](const std::string& m) { log.report(m); });
+  auto* pictures = dynamic_cast<PicturePrinter*>(parts.printer.get());
+  parts.dumper = std::make_unique<ScreenDumper>(options.dumpDir, pictures, log);
+  return parts;
+}
+
+// The occasion files' folder, said once when the first of them is read.
+DiskFileStore dataFolder(const Options& options, MessageLog& log) {
+  return DiskFileStore(options.dataDir, [&log](const std::filesystem::path& folder) {
+    std::error_code ec;
+    const std::filesystem::path shown = std::filesystem::weakly_canonical(folder, ec);
+    log.report("occasion files are kept in " + (ec ? folder : shown).string());
+  });
+}
+
+// The window lives in a module with SDL2, loaded only by a run that opens it. Throws
+// std::runtime_error (ModuleMissing among them) when no window can be opened.
+std::unique_ptr<Host> openWindow(const Options& options, MessageLog& log) {
+  const auto open = [] {
+    try {
+      return reinterpret_cast<WindowModuleFactoryFunction>(
+          loadModuleFactory("jkcal-window", WindowModuleFactory));
+    } catch (const ModuleMissing& missing) {
+      throw ModuleMissing(std::string("cannot open a window: ") + missing.what());
+    }
+  }();
+  HostParts parts = makeParts(options, log);
+  WindowParts window{std::move(parts.printer), std::move(parts.dumper), &log};
+  return std::unique_ptr<Host>(open(window));
+}
+
+std::unique_ptr<Host> openTerminal(const Options& options, MessageLog& log) {
+  HostParts parts = makeParts(options, log);
+  return std::make_unique<TerminalHost>(std::move(parts.printer), std::move(parts.dumper), log);
+}
+
+// A window where one can be shown, else the terminal; said when a display was named.
+std::unique_ptr<Host> openWindowOrTerminal(const Options& options, MessageLog& log) {
+  if (const auto why = whyNoWindow()) {
+    if (displayNamed()) log.report("cannot open a window: " + *why + "; using the terminal");
+    return openTerminal(options, log);
+  }
+  try {
+    return openWindow(options, log);
+  } catch (const std::runtime_error& e) {
+    log.report(std::string(e.what()) + "; using the terminal");
+  }
+  return openTerminal(options, log);
+}
+
+using HostOpener = std::unique_ptr<Host> (*)(const Options&, MessageLog&);
+
+RunEnd runInteractive(const Options& options, HostOpener open) {
+  MessageLog log;
+  RunEnd end = RunEnd::ErrorScreen;
+  try {
+    const std::unique_ptr<Host> host = open(options, log);
+    DiskFileStore files = dataFolder(options, log);
+    end = runProgram(*host, files);
+  } catch (const std::exception&) {
+    // The host is gone (the terminal given back) before this is written.
+    log.setHeld(false);
+    throw;
+  }
+  log.setHeld(false);
+  return end;
+}
+
+}  // namespace
+
+RunEnd runInWindow(const Options& options) {
+  return runInteractive(options, openWindow);
+}
+
+RunEnd runInTerminal(const Options& options) {
+  return runInteractive(options, openTerminal);
+}
+
+RunEnd runInWindowOrTerminal(const Options& options) {
+  return runInteractive(options, openWindowOrTerminal);
+}
+
+}  // namespace jk

@@ -1,0 +1,81 @@
+#pragma once
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "frontends/common/real_clock.h"
+#include "frontends/common/screen_dump.h"
+#include "platform/frame.h"
+#include "platform/host.h"
+#include "system/message_log.h"
+
+namespace jk {
+
+// What the window and the terminal share: the real clock, the keys typed ahead, the printer, the
+// screen dump and the messages. A host fills the queue from its events in pumpEvents(); when the
+// user closes it the next key read or clock wait throws HostClosed. Each message goes to the log
+// and is shown beside the screen for a few seconds.
+class InteractiveHost : public Host {
+ public:
+  static constexpr double MessageSeconds = 6;
+
+  // While the printer waits on its destination the host goes on handling its events.
+  InteractiveHost(std::unique_ptr<PrinterDevice> printer, std::unique_ptr<ScreenDumper> dumper,
+                  MessageLog& log);
+  ~InteractiveHost() override;
+
+  void present(const Screen& screen) override;
+  std::optional<Key> pollKey() override;
+  std::int64_t ticks() override { return clock_.ticks(); }
+  void waitForNextTick() override;
+  PrinterDevice& printer() override { return *printer_; }
+  void ending(const Screen&) override { screen_ = nullptr; }
+  void report(const std::string& message) override { log_.report(message); }
+
+ protected:
+  // Waits up to timeoutMs for input and handles every event that is there.
+  virtual void pumpEvents(int timeoutMs) = 0;
+  // Shows the frame of the screen; called when the screen's version changed.
+  virtual void show(const Frame& frame) = 0;
+  // Shows a message beside the screen; an empty text takes it away.
+  virtual void showMessage(const std::string& text) = 0;
+
+  void queueKey(Key key) { keys_.push_back(key); }
+  void requestClose() { closed_ = true; }
+  bool closeRequested() const { return closed_; }
+  // A hang-up, termination or interrupt: the program ends as when the user closes the host.
+  void requestCloseBySignal() { closed_ = bySignal_ = true; }
+  void dumpScreen();
+  // Forgets what was shown, so that the next present() shows the screen again.
+  void invalidate() { shownVersion_ = ~std::uint64_t{0}; }
+  const Screen* currentScreen() const { return screen_; }
+  // The frame shown last, or nullptr before the first.
+  const Frame* currentFrame() const { return frame_ ? &*frame_ : nullptr; }
+  // The message shown beside the screen now (empty for none), for a host that draws it again.
+  const std::string& shownMessage() const { return message_; }
+
+ private:
+  void throwIfClosed() const;
+  void whilePrinterWaits();
+  void pump(int timeoutMs);
+  // Shows a message that came, or takes away one whose time is up.
+  void updateMessage();
+
+  RealClock clock_;
+  std::unique_ptr<PrinterDevice> printer_;
+  std::unique_ptr<ScreenDumper> dumper_;
+  std::deque<Key> keys_;
+  const Screen* screen_ = nullptr;
+  std::optional<Frame> frame_;
+  std::uint64_t shownVersion_ = ~std::uint64_t{0};
+  bool closed_ = false;
+  bool printerWaiting_ = false;
+  bool bySignal_ = false;
+  MessageLog& log_;
+  std::string message_;
+  std::string arrived_;           // the latest message, not yet shown
+  std::int64_t messageEnds_ = 0;  // the tick at which the message shown is taken away
+};
+
+}  // namespace jk

@@ -1,0 +1,38 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "printing/layout/paper_size.h"
+
+namespace jk {
+
+// What the command line asks of a run; every front end starts from it.
+struct Options {
+  // A command ("year", "month", "sheet", "designs") and its operands; no command: the program
+  // at its screens.
+  std::string command;
+  std::vector<std::string> operands;
+  std::string output;  // a command's -o FILE
+  std::string design;  // month: --design NAME
+  bool occasions = false;
+  bool crlf = false;
+
+  std::string host;  // "sdl", "terminal", "headless", or empty for the default
+  std::string keys;  // key script path, "-" for standard input
+  std::string outDir;
+  std::string dataDir = ".";
+  std::string printer;             // empty: the host's default
+  std::optional<PaperSize> paper;  // empty: the system's default paper
+  std::string dumpDir = ".";
+  // The desktop's start: the occasion files, screen dumps and PDF printouts in the user's
+  // folders unless named here.
+  bool userDirs = false;
+  bool help = false;
+  bool version = false;
+};
+
+// The paper printouts are laid out on: --paper, otherwise the system's default.
+PaperSize chosenPaper(const Options& options);
+
+}  // namespace jk

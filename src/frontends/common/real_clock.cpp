@@ -1,0 +1,27 @@
+#include "frontends/common/real_clock.h"
+
+#include <cmath>
+
+#include "platform/host.h"
+
+namespace jk {
+
+namespace {
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+std::int64_t RealClock::ticks() const {
+  return static_cast<std::int64_t>(std::floor(secondsSince(start_) * TicksPerSecond));
+}
+
+int RealClock::millisecondsToNextTick() const {
+  const double now = secondsSince(start_);
+  const double next = (std::floor(now * TicksPerSecond) + 1) / TicksPerSecond;
+  return std::max(1, static_cast<int>(std::ceil((next - now) * 1000)));
+}
+
+}  // namespace jk

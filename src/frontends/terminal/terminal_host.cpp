@@ -1,0 +1,208 @@
+#include "frontends/terminal/terminal_host.h"
+
+#include <curses.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "frontends/common/host_cursor.h"
+#include "frontends/terminal/terminal_cells.h"
+#include "frontends/terminal/terminal_key_map.h"
+
+namespace jk {
+
+namespace {
+
+bool cellPixelsEqual(const ScreenPixels& a, const ScreenPixels& b, int row, int column) {
+  for (int y = 0; y < 8; ++y) {
+    const std::size_t at = (8 * (row - 1) + y) * GraphicsScreen::Width + 8 * (column - 1);
+    if (std::memcmp(&a[at], &b[at], 8) != 0) return false;
+  }
+  return true;
+}
+
+// The eight pixel rows of one text row are as they were.
+bool rowPixelsEqual(const ScreenPixels& a, const ScreenPixels& b, int row) {
+  const std::size_t at = 8 * (row - 1) * GraphicsScreen::Width;
+  return std::memcmp(&a[at], &b[at], 8 * GraphicsScreen::Width) == 0;
+}
+
+// How long the terminal has to grow after it was asked to, before the size notice shows.
+constexpr int GrowMilliseconds = 300;
+
+chtype linePiece(NarrowCell::Line line) {
+  using Line = NarrowCell::Line;
+  switch (line) {
+    case Line::Horizontal:
+      return ACS_HLINE;
+    case Line::Vertical:
+      return ACS_VLINE;
+    case Line::TopLeft:
+      return ACS_ULCORNER;
+    case Line::TopRight:
+      return ACS_URCORNER;
+    case Line::BottomLeft:
+      return ACS_LLCORNER;
+    case Line::BottomRight:
+      return ACS_LRCORNER;
+    case Line::TeeDown:
+      return ACS_TTEE;
+    case Line::TeeUp:
+      return ACS_BTEE;
+    case Line::TeeRight:
+      return ACS_LTEE;
+    case Line::TeeLeft:
+      return ACS_RTEE;
+    case Line::Cross:
+      return ACS_PLUS;
+    case Line::None:
+      break;
+  }
+  return ' ';
+}
+
+}  // namespace
+
+TerminalHost::TerminalHost(std::unique_ptr<PrinterDevice> printer,
+                           std::unique_ptr<ScreenDumper> dumper, MessageLog& log)
+    : InteractiveHost(std::move(printer), std::move(dumper), log), log_(log) {
+  // Messages written while the terminal shows the program would land in its picture.
+  if (isatty(STDERR_FILENO)) log_.setHeld(true);
+  if (!session_.utf8()) {
+    log_.report(
+        "the terminal's locale is not UTF-8: lines and pictures are drawn with plain "
+        "characters (a UTF-8 locale, such as C.UTF-8, shows more)");
+  }
+  if (!session_.bigEnough()) {
+    session_.askToGrow();
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    ::poll(&input, 1, GrowMilliseconds);
+    readKeys();  // takes the resize, if the terminal grew
+    if (!session_.bigEnough()) showTooSmall();
+  }
+}
+
+void TerminalHost::showTooSmall() {
+  erase();
+  mvaddstr(0, 0, session_.sizeNotice().c_str());
+  refresh();
+}
+
+// While the terminal is too small the program waits here: keys typed meanwhile are dropped, as
+// the user cannot see what they would do.
+void TerminalHost::waitWhileTooSmall() {
+  while (!session_.bigEnough() && !closeRequested()) {
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_.fd(), POLLIN, 0}};
+    ::poll(fds, 2, -1);
+    if (signals_.arrived()) requestCloseBySignal();
+    if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) requestClose();
+    readKeys();
+  }
+}
+
+TerminalHost::~TerminalHost() {
+  erase();
+  refresh();
+}  // the session gives the terminal back, then the messages held meanwhile are written
+
+void TerminalHost::beep() {
+  ::beep();
+}
+
+void TerminalHost::pumpEvents(int timeoutMs) {
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_.fd(), POLLIN, 0}};
+  ::poll(fds, 2, timeoutMs);
+  if (signals_.arrived()) requestCloseBySignal();
+  if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) requestClose();
+  readKeys();
+  waitWhileTooSmall();
+}
+
+void TerminalHost::readKeys() {
+  wint_t key = 0;
+  for (int status = get_wch(&key); status != ERR; status = get_wch(&key)) {
+    if (status == KEY_CODE_YES && key == KEY_RESIZE) {
+      resized();
+      continue;
+    }
+    if (!session_.bigEnough()) continue;
+    const KeyPress press = mapTerminalKey(status, key);
+    if (press.action == KeyPress::Action::Key) queueKey(press.key);
+    if (press.action == KeyPress::Action::Dump) dumpScreen();
+  }
+}
+
+void TerminalHost::resized() {
+  fresh_ = true;
+  if (!session_.bigEnough()) {
+    showTooSmall();
+    return;
+  }
+  clearok(stdscr, TRUE);
+  erase();
+  if (currentFrame()) show(*currentFrame());
+}
+
+void TerminalHost::show(const Frame& frame) {
+  if (!session_.bigEnough()) return;
+  const bool graphics = frame.mode == ScreenMode::Graphics;
+  const ScreenPixels& pixels = frame.pixels;
+  const bool sameMode = !fresh_ && frame.mode == mode_;
+  for (int row = 1; row <= Screen::Rows; ++row) {
+    if (graphics && sameMode && rowPixelsEqual(pixels, pixels_, row)) continue;
+    for (int column = 1; column <= Screen::Columns; ++column) {
+      char32_t& shown = cells_[(row - 1) * Screen::Columns + (column - 1)];
+      if (graphics && sameMode && cellPixelsEqual(pixels, pixels_, row, column)) continue;
+      const char32_t c = terminalCell(frame, row, column);
+      if (c != shown || !sameMode) drawCell(row, column, c);
+      shown = c;
+    }
+  }
+  pixels_ = pixels;
+  mode_ = frame.mode;
+  fresh_ = false;
+  drawMessageLine();
+  placeCursor(frame);
+  refresh();
+}
+
+void TerminalHost::showMessage(const std::string&) {
+  if (!session_.bigEnough()) return;
+  int row = 0;
+  int column = 0;
+  getyx(stdscr, row, column);
+  drawMessageLine();
+  move(row, column);
+  refresh();
+}
+
+// The line under the 80 x 25 picture, where there is one.
+void TerminalHost::drawMessageLine() {
+  if (LINES <= Screen::Rows) return;
+  move(Screen::Rows, 0);
+  clrtoeol();
+  addnstr(shownMessage().c_str(), COLS - 1);
+}
+
+void TerminalHost::drawCell(int row, int column, char32_t c) {
+  if (!session_.utf8()) {
+    const NarrowCell narrow = narrowCell(c);
+    const chtype shown = narrow.line == NarrowCell::Line::None
+                             ? static_cast<chtype>(static_cast<unsigned char>(narrow.ascii))
+                             : linePiece(narrow.line);
+    mvaddch(row - 1, column - 1, shown);
+    return;
+  }
+  const wchar_t text[2] = {static_cast<wchar_t>(c), L'\0'};
+  cchar_t cell;
+  setcchar(&cell, text, A_NORMAL, 0, nullptr);
+  mvadd_wch(row - 1, column - 1, &cell);
+}
+
+void TerminalHost::placeCursor(const Frame& frame) {
+  curs_set(hostCursorShown(frame) ? 1 : 0);
+  move(frame.cursorRow - 1, frame.cursorColumn - 1);
+}
+
+}  // namespace jk

@@ -1,0 +1,52 @@
+#pragma once
+#include <array>
+
+#include "frontends/common/interactive_host.h"
+#include "frontends/common/signal_watch.h"
+#include "frontends/terminal/curses_session.h"
+#include "platform/screen_image.h"
+#include "system/message_log.h"
+
+namespace jk {
+
+// The program in a terminal of at least 80 x 25: the text mode as text, the graphics mode as its
+// characters with braille for the pictures and lines (plain characters and the terminal's own
+// line pieces where the locale is not UTF-8). While the terminal is smaller, a notice asks for
+// more room and the program waits. A hang-up or termination ends the program
+// as QUIT PROGRAM does; the terminal is given back on every way out. Messages show on the line
+// under the picture when the terminal has one.
+class TerminalHost : public InteractiveHost {
+ public:
+  // Throws std::runtime_error when the terminal cannot be used.
+  TerminalHost(std::unique_ptr<PrinterDevice> printer, std::unique_ptr<ScreenDumper> dumper,
+               MessageLog& log);
+  ~TerminalHost() override;
+
+  void beep() override;
+
+ protected:
+  void pumpEvents(int timeoutMs) override;
+  void show(const Frame& frame) override;
+  void showMessage(const std::string& text) override;
+
+ private:
+  static constexpr int CellCount = Screen::Rows * Screen::Columns;
+
+  void readKeys();
+  void resized();
+  void showTooSmall();
+  void waitWhileTooSmall();
+  void drawCell(int row, int column, char32_t c);
+  void placeCursor(const Frame& frame);
+  void drawMessageLine();
+
+  MessageLog& log_;
+  SignalWatch signals_;
+  CursesSession session_;
+  std::array<char32_t, CellCount> cells_{};
+  ScreenPixels pixels_{};
+  ScreenMode mode_ = ScreenMode::Text;
+  bool fresh_ = true;  // nothing of the screen is on the terminal yet
+};
+
+}  // namespace jk

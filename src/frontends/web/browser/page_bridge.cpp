@@ -1,0 +1,144 @@
+#include "frontends/web/browser/page_bridge.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+// Each function hands its work to the page's script object, Module.jkcalPage.
+
+EM_JS(void, jkcalAttach, (void* host), { Module.jkcalPage.attach(host); });
+
+EM_JS(void, jkcalShowScreen, (const unsigned char* pixels, int cursor, int row, int column), {
+  Module.jkcalPage.showScreen(HEAPU8.subarray(pixels, pixels + 640 * 200), cursor, row, column);
+});
+
+EM_JS(void, jkcalSleep, (int milliseconds, int readingKeys), {
+  Asyncify.handleSleep(
+      function(wakeUp) { Module.jkcalPage.sleep(milliseconds, readingKeys, wakeUp); });
+});
+
+EM_JS(void, jkcalWake, (), { Module.jkcalPage.wake(); });
+
+EM_JS(void, jkcalBeep, (), { Module.jkcalPage.beep(); });
+
+EM_JS(void, jkcalToggleFullScreen, (), { Module.jkcalPage.toggleFullScreen(); });
+
+EM_JS(void, jkcalSay, (const char* text, int length),
+      { Module.jkcalPage.say(UTF8ArrayToString(HEAPU8, text, length)); });
+
+EM_JS(void, jkcalPrintJob, (const char* bytes, int length, const char* layout, int layoutLength), {
+  Module.jkcalPage.printJob(HEAPU8.slice(bytes, bytes + length),
+                            JSON.parse(UTF8ArrayToString(HEAPU8, layout, layoutLength)));
+});
+
+EM_JS(void, jkcalSaveScreenDump,
+      (const unsigned char* grey, int width, int height, const char* layout, int layoutLength), {
+        Module.jkcalPage.saveScreenDump(
+            HEAPU8.slice(grey, grey + width * height), width, height,
+            JSON.parse(UTF8ArrayToString(HEAPU8, layout, layoutLength)));
+      });
+
+EM_JS(void, jkcalEnded, (int status), { Module.jkcalPage.ended(status); });
+
+// The browser's language (en-US) as a malloc'd text for the caller to free.
+EM_JS(char*, jkcalLanguage, (), {
+  var language = navigator.language || "";
+  var size = lengthBytesUTF8(language) + 1;
+  var text = _malloc(size);
+  stringToUTF8(language, text, size);
+  return text;
+});
+
+// The stored file's size, or -1 when there is none.
+EM_JS(int, jkcalStoredSize, (const char* name, int length),
+      { return Module.jkcalPage.storage.size(UTF8ArrayToString(HEAPU8, name, length)); });
+
+EM_JS(void, jkcalCopyStored, (const char* name, int length, char* out),
+      { HEAPU8.set(Module.jkcalPage.storage.get(UTF8ArrayToString(HEAPU8, name, length)), out); });
+
+// 0 once stored; otherwise a malloc'd text saying why not, for the caller to free.
+EM_JS(char*, jkcalStore, (const char* name, int nameLength, const char* bytes, int length), {
+  return Asyncify.handleSleep(function(wakeUp) {
+    Module.jkcalPage.storage.put(
+        UTF8ArrayToString(HEAPU8, name, nameLength), HEAPU8.slice(bytes, bytes + length),
+        function(error) {
+          if (!error) return wakeUp(0);
+          var size = lengthBytesUTF8(error) + 1;
+          var text = _malloc(size);
+          stringToUTF8(error, text, size);
+          wakeUp(text);
+        });
+  });
+});
+
+namespace jk::page {
+
+namespace {
+
+int size(std::string_view text) {
+  return static_cast<int>(text.size());
+}
+
+}  // namespace
+
+void attach(void* host) {
+  jkcalAttach(host);
+}
+
+void showScreen(const ScreenPixels& pixels, Cursor cursor) {
+  jkcalShowScreen(pixels.data(), cursor.visible, cursor.row, cursor.column);
+}
+
+void sleep(int milliseconds, bool readingKeys) {
+  jkcalSleep(milliseconds, readingKeys);
+}
+void wake() {
+  jkcalWake();
+}
+void beep() {
+  jkcalBeep();
+}
+void toggleFullScreen() {
+  jkcalToggleFullScreen();
+}
+void say(std::string_view message) {
+  jkcalSay(message.data(), size(message));
+}
+
+void printJob(std::string_view bytes, const std::string& layoutJson) {
+  jkcalPrintJob(bytes.data(), size(bytes), layoutJson.data(), size(layoutJson));
+}
+
+void saveScreenDump(const GreyImage& image, const std::string& layoutJson) {
+  jkcalSaveScreenDump(image.pixels.data(), image.width, image.height, layoutJson.data(),
+                      size(layoutJson));
+}
+
+void ended(int status) {
+  jkcalEnded(status);
+}
+
+std::string language() {
+  char* text = jkcalLanguage();
+  std::string value(text ? text : "");
+  std::free(text);
+  return value;
+}
+
+std::optional<std::string> storedFile(std::string_view name) {
+  const int length = jkcalStoredSize(name.data(), size(name));
+  if (length < 0) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(length), '\0');
+  if (length > 0) jkcalCopyStored(name.data(), size(name), bytes.data());
+  return bytes;
+}
+
+std::optional<std::string> storeFile(std::string_view name, std::string_view bytes) {
+  char* refusal = jkcalStore(name.data(), size(name), bytes.data(), size(bytes));
+  if (!refusal) return std::nullopt;
+  std::string text(refusal);
+  std::free(refusal);
+  return text;
+}
+
+}  // namespace jk::page

@@ -1,0 +1,47 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/grey_image.h"
+#include "platform/screen_image.h"
+
+// The calls from the program into the page's script (jkcal-page.js), one place for all of them.
+namespace jk::page {
+
+// Where the text cursor stands, when it shows.
+struct Cursor {
+  bool visible = false;
+  int row = 1;
+  int column = 1;
+};
+
+// Tells the page which host to call back (the screen dump button, the tab closing).
+void attach(void* host);
+void showScreen(const ScreenPixels& pixels, Cursor cursor);
+// Yields to the browser for up to `milliseconds`; returns sooner once wake() was called.
+// `readingKeys`: the program is reading the keyboard and no key is waiting.
+void sleep(int milliseconds, bool readingKeys);
+// Ends the current sleep as soon as the browser's event handler that called it has returned.
+void wake();
+void beep();
+void toggleFullScreen();
+// A line for the user in the status line beside the screen.
+void say(std::string_view message);
+// Shows a print job's sheets (`layoutJson` from printPageJson) and opens the print dialog; the
+// raw bytes are offered as a download beside them.
+void printJob(std::string_view bytes, const std::string& layoutJson);
+// Saves the picture as a PNG download and offers it for printing, placed on its sheet as
+// `layoutJson` (picturePageJson) says.
+void saveScreenDump(const GreyImage& image, const std::string& layoutJson);
+// The language the browser is set to, as the browser names it ("en-US").
+std::string language();
+// The program has ended (0 normally, 1 after the error screen).
+void ended(int status);
+
+// The browser's storage of the data files: the bytes of a stored file, or nothing.
+std::optional<std::string> storedFile(std::string_view name);
+// Stores the file and waits until the storage has it; returns the storage's refusal, or nothing.
+std::optional<std::string> storeFile(std::string_view name, std::string_view bytes);
+
+}  // namespace jk::page

@@ -1,0 +1,33 @@
+#include "printing/pdf_document.h"
+
+#include "platform/failure.h"
+#include "printing/pdf_module.h"
+#include "system/module_loader.h"
+
+namespace jk {
+
+namespace {
+
+// The PDF writer lives in a module with cairo, loaded at the first PDF. A machine without it (or
+// without cairo) cannot make one: that is a printer failure naming what is missing.
+const PdfModule& pdfModule() {
+  try {
+    const auto factory = reinterpret_cast<PdfModuleFactoryFunction>(
+        loadModuleFactory("jkcal-pdf", PdfModuleFactory));
+    return *factory();
+  } catch (const ModuleMissing& missing) {
+    throw PlatformFailure(std::string("cannot make a PDF: ") + missing.what());
+  }
+}
+
+}  // namespace
+
+std::string textPdf(const std::vector<PrintedPage>& pages, const PageLayout& layout) {
+  return pdfModule().textPdf(pages, layout);
+}
+
+std::string screenPdf(const ScreenPixels& pixels, const PageLayout& layout) {
+  return pdfModule().screenPdf(pixels, layout);
+}
+
+}  // namespace jk

@@ -1,0 +1,34 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "platform/host.h"
+#include "printing/layout/paper_size.h"
+#include "printing/picture_printer.h"
+#include "printing/print_report.h"
+
+namespace jk {
+
+// Writes each job, when it ends, as a new PDF file in the folder (never overwriting one), laid out
+// on the paper as a line printer would print it.
+class PdfPrinterDevice : public PrinterDevice, public PicturePrinter {
+ public:
+  PdfPrinterDevice(std::filesystem::path folder, PaperSize paper, PrintReport report)
+      : folder_(std::move(folder)), paper_(paper), report_(std::move(report)) {}
+  void write(std::string_view bytes) override { job_ += bytes; }
+  void endJob() override;
+  void printPicture(const ScreenPixels& pixels, ScreenMode mode) override;
+
+ private:
+  void save(const std::string& pdf, const std::string& stem, const std::string& what);
+
+  std::filesystem::path folder_;
+  PaperSize paper_;
+  PrintReport report_;
+  std::string job_;
+};
+
+// "1 page", "2 pages": how a report counts a job's pages.
+std::string pageCount(std::size_t pages);
+
+}  // namespace jk

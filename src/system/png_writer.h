@@ -1,0 +1,13 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "platform/grey_image.h"
+
+namespace jk {
+
+std::string encodePng(const GreyImage& image);
+// Writes the PNG; throws PlatformFailure when the file cannot be written.
+void writePng(const std::filesystem::path& path, const GreyImage& image);
+
+}  // namespace jk

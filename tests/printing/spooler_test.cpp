@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/failure.h"
+#include "printing/lp_command.h"
+#include "printing/printer_destination.h"
+#include "printing/spooler_printer.h"
+#include "support/temp_folder.h"
+
+namespace jk {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(LpArguments, NameTheQueueAsTheValueOfDashD) {
+  using Args = std::vector<std::string>;
+  EXPECT_EQ(lpArguments(""), (Args{"lp", "-t", "J&K Calendar"}));
+  EXPECT_EQ(lpArguments("office"), (Args{"lp", "-t", "J&K Calendar", "-d", "office"}));
+  // Shell characters are only characters: no shell ever reads the vector.
+  EXPECT_EQ(lpArguments("a;rm -rf x").back(), "a;rm -rf x");
+  EXPECT_THROW(lpArguments("-oraw"), std::invalid_argument);
+  EXPECT_THROW(lpArguments("-"), std::invalid_argument);
+  EXPECT_THROW(lpArguments("bad\nname"), std::invalid_argument);
+  EXPECT_THROW(makePrinterDevice("lp:-h", PaperSize::Letter), std::invalid_argument);
+}
+
+std::string slurp(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The text of a PDF as poppler reads it.
+std::string textOf(const fs::path& pdf) {
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) {
+    return "(no pdftotext: scripts/setup.sh installs poppler-utils)";
+  }
+  const fs::path text = pdf.string() + ".txt";
+  const std::string command = "pdftotext '" + pdf.string() + "' '" + text.string() + "'";
+  if (std::system(command.c_str()) != 0) return "(pdftotext failed)";
+  std::string read = slurp(text);
+  fs::remove(text);
+  while (!read.empty() && (read.back() == '\f' || read.back() == '\n')) read.pop_back();
+  return read;
+}
+
+// A stand-in spooler first on PATH that records its arguments (one a line) and its input.
+class FakeLp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oldPath_ = std::getenv("PATH");
+    setenv("PATH", (dir_.string() + ":" + oldPath_).c_str(), 1);
+  }
+  void TearDown() override { setenv("PATH", oldPath_.c_str(), 1); }
+  void install(int exitStatus) {
+    std::ofstream script(dir_ / "lp");
+    script << "#!/bin/sh\n"
+           << "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << (dir_ / "args").string()
+           << "'\n"
+           << "cat > '" << (dir_ / "input").string() << "'\n"
+           << "echo 'request id is office-7 (1 file(s))'\n"
+           << "exit " << exitStatus << "\n";
+    script.close();
+    fs::permissions(dir_ / "lp", fs::perms::owner_all);
+  }
+  // A spooler of the test's own: `body` is a shell script.
+  void installScript(const std::string& body) {
+    std::ofstream script(dir_ / "lp");
+    script << "#!/bin/sh\n" << body;
+    script.close();
+    fs::permissions(dir_ / "lp", fs::perms::owner_all);
+  }
+  // True when the process whose id the fake spooler wrote into `file` still runs a second later
+  // (a killed one takes a moment to go; one that its new parent has not reaped does not count).
+  bool running(const std::string& file) {
+    const std::string pid = slurp(dir_ / file);
+    if (pid.empty()) return false;
+    for (int tries = 0; tries < 100; ++tries) {
+      const std::string stat = slurp("/proc/" + std::to_string(std::stoi(pid)) + "/stat");
+      const auto state = stat.find(") ");
+      if (state == std::string::npos || stat[state + 2] == 'Z') return false;
+      ::usleep(10'000);
+    }
+    return true;
+  }
+  test::TempFolder folder_{"lp"};
+  const fs::path dir_ = folder_.path();
+  std::string oldPath_;
+};
+
+TEST_F(FakeLp, AJobReachesTheSpoolerWholeAtItsEnd) {
+  install(0);
+  std::string said;
+  auto device =
+      makePrinterDevice("lp:office", PaperSize::Letter, [&](const std::string& m) { said = m; });
+  device->write("LINE 1\r\n");
+  device->write("Jos\x82\r\n\n\n\n");  // é in the PC character set, and line feeds to eject
+  EXPECT_FALSE(fs::exists(dir_ / "input")) << "nothing goes before the job ends";
+  device->endJob();
+  EXPECT_EQ(slurp(dir_ / "args"), "-t\nJ&K Calendar\n-d\noffice\n-o\nmedia=Letter\n");
+  EXPECT_EQ(slurp(dir_ / "input").rfind("%PDF-", 0), 0u) << "the spooler gets the job as a PDF";
+  EXPECT_EQ(textOf(dir_ / "input"), "LINE 1\nJosé");
+  EXPECT_NE(said.find("printed 1 page to queue office"), std::string::npos) << said;
+  EXPECT_NE(said.find("request id is office-7"), std::string::npos) << said;
+
+  fs::remove(dir_ / "input");
+  device->endJob();  // an empty job is not sent
+  EXPECT_FALSE(fs::exists(dir_ / "input"));
+}
+
+TEST_F(FakeLp, ARefusedJobIsAPrinterFailureAndIsNotSentAgain) {
+  install(1);
+  SpoolerPrinterDevice device("", PaperSize::A4, {});
+  device.write("FIRST\r\n");
+  EXPECT_THROW(device.endJob(), PlatformFailure);
+  install(0);
+  device.write("SECOND\r\n");
+  device.endJob();
+  EXPECT_EQ(textOf(dir_ / "input"), "SECOND");
+  EXPECT_EQ(slurp(dir_ / "args"), "-t\nJ&K Calendar\n-o\nmedia=A4\n");
+}
+
+// The failure says why in the spooler's own words, for the user to act on.
+TEST_F(FakeLp, ARefusalSaysWhatTheSpoolerSaid) {
+  std::ofstream(dir_ / "lp") << "#!/bin/sh\ncat >/dev/null\n"
+                             << "echo 'lp: Error - No default destination.' >&2\nexit 1\n";
+  fs::permissions(dir_ / "lp", fs::perms::owner_all);
+  SpoolerPrinterDevice device("", PaperSize::Letter, {});
+  device.write("X\r\n");
+  try {
+    device.endJob();
+    FAIL() << "the job was refused";
+  } catch (const PlatformFailure& failure) {
+    EXPECT_STREQ(failure.what(), "lp: Error - No default destination.");
+  }
+}
+
+TEST_F(FakeLp, NoSpoolerIsAPrinterFailure) {
+  setenv("PATH", dir_.string().c_str(), 1);  // an empty folder: no lp anywhere
+  SpoolerPrinterDevice device("", PaperSize::Letter, {});
+  device.write("X\r\n");
+  EXPECT_THROW(device.endJob(), PlatformFailure);
+}
+
+std::string failureOf(PrinterDevice& device, const std::string& job) {
+  try {
+    device.write(job);
+    device.endJob();
+  } catch (const PlatformFailure& failure) {
+    return failure.what();
+  }
+  return "";
+}
+
+// A spooler that never answers is given up as "printer not responding", and it is ended with the
+// program it started; the host went on handling its events meanwhile.
+TEST_F(FakeLp, ASpoolerThatNeverAnswersIsEndedAsNotResponding) {
+  const std::string sleeper = (dir_ / "sleeper").string();
+  installScript("echo $$ > '" + (dir_ / "lp.pid").string() + "'\nsleep 3600 &\necho $! > '" +
+                sleeper + "'\nwait\n");
+  using namespace std::chrono_literals;
+  SpoolerPrinterDevice device("", PaperSize::Letter, {}, 300ms);
+  int calls = 0;
+  device.setWaitHook([&] { ++calls; });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(failureOf(device, std::string(100'000, 'x')), "printer not responding");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+  EXPECT_GE(calls, 5);
+  EXPECT_FALSE(running("lp.pid"));
+  EXPECT_FALSE(running("sleeper"));
+}
+
+TEST_F(FakeLp, AClosedHostEndsTheWaitAndTheSpooler) {
+  installScript("echo $$ > '" + (dir_ / "lp.pid").string() + "'\nexec sleep 3600\n");
+  SpoolerPrinterDevice device("", PaperSize::Letter, {});
+  int calls = 0;
+  device.setWaitHook([&] {
+    if (++calls == 10) throw HostClosed{};
+  });
+  device.write("X\r\n");
+  EXPECT_THROW(device.endJob(), HostClosed);
+  EXPECT_FALSE(running("lp.pid"));
+}
+
+TEST_F(FakeLp, ASpoolerThatStopsReadingIsAFailure) {
+  installScript("head -c 1000 > /dev/null\n");  // ends well, but without the rest of the job
+  // A document larger than a pipe holds (the PDF of a short job is too small to show it).
+  std::string failure;
+  try {
+    submitToSpooler(lpArguments(""), std::string(200'000, 'x'), {});
+  } catch (const PlatformFailure& e) {
+    failure = e.what();
+  }
+  EXPECT_EQ(failure, "printer closed the connection after 1,000 bytes");
+}
+
+}  // namespace
+}  // namespace jk
