@@ -1,9 +1,9 @@
 #pragma once
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "frontends/common/key_wait.h"
 #include "frontends/common/real_clock.h"
 #include "frontends/common/screen_dump.h"
 #include "platform/frame.h"
@@ -15,7 +15,9 @@ namespace jk {
 // What the window and the terminal share: the real clock, the keys typed ahead, the printer, the
 // screen dump and the messages. A host fills the queue from its events in pumpEvents(); when the
 // user closes it the next key read or clock wait throws HostClosed. Each message goes to the log
-// and is shown beside the screen for a few seconds.
+// and is shown beside the screen for a few seconds. At rest (see KeyWait) the host sleeps until
+// its input or a timer it needs wakes it; the screen is shown when the program waits, once for
+// each change that is still there by then.
 class InteractiveHost : public Host {
  public:
   static constexpr double MessageSeconds = 6;
@@ -34,21 +36,28 @@ class InteractiveHost : public Host {
   void report(const std::string& message) override { log_.report(message); }
 
  protected:
-  // Waits up to timeoutMs for input and handles every event that is there.
+  // Waits up to timeoutMs (KeyWait::Forever: no limit) for input and handles every event that
+  // is there.
   virtual void pumpEvents(int timeoutMs) = 0;
+  // Milliseconds until a timer of the host's own must run (KeyWait::Forever for none): a sleep
+  // at rest ends then and pumpEvents() runs it.
+  virtual int timerMilliseconds() const { return KeyWait::Forever; }
   // Shows the frame of the screen; called when the screen's version changed.
   virtual void show(const Frame& frame) = 0;
   // Shows a message beside the screen; an empty text takes it away.
   virtual void showMessage(const std::string& text) = 0;
 
-  void queueKey(Key key) { keys_.push_back(key); }
+  void queueKey(Key key) { keys_.push(key); }
   void requestClose() { closed_ = true; }
   bool closeRequested() const { return closed_; }
   // A hang-up, termination or interrupt: the program ends as when the user closes the host.
   void requestCloseBySignal() { closed_ = bySignal_ = true; }
   void dumpScreen();
-  // Forgets what was shown, so that the next present() shows the screen again.
-  void invalidate() { shownVersion_ = ~std::uint64_t{0}; }
+  // Forgets what was shown, so that the screen is shown again when the program next waits.
+  void invalidate() {
+    shownVersion_ = ~std::uint64_t{0};
+    frame_.reset();
+  }
   const Screen* currentScreen() const { return screen_; }
   // The frame shown last, or nullptr before the first.
   const Frame* currentFrame() const { return frame_ ? &*frame_ : nullptr; }
@@ -59,13 +68,17 @@ class InteractiveHost : public Host {
   void throwIfClosed() const;
   void whilePrinterWaits();
   void pump(int timeoutMs);
+  // Sleeps until a key or a close, waking for the message's end and the host's timers.
+  void restUntilInput();
+  // Shows the screen, if it changed since it was last shown.
+  void showChanges();
   // Shows a message that came, or takes away one whose time is up.
   void updateMessage();
 
   RealClock clock_;
   std::unique_ptr<PrinterDevice> printer_;
   std::unique_ptr<ScreenDumper> dumper_;
-  std::deque<Key> keys_;
+  KeyWait keys_;
   const Screen* screen_ = nullptr;
   std::optional<Frame> frame_;
   std::uint64_t shownVersion_ = ~std::uint64_t{0};
