@@ -24,7 +24,7 @@ void PdfPrinterDevice::printPicture(const ScreenPixels& pixels, ScreenMode mode)
 
 void PdfPrinterDevice::save(const std::string& pdf, const std::string& stem,
                             const std::string& what) {
-  const auto path = writeNewFile(folder_, stem, ".pdf", pdf);
+  const auto path = writeNewFile(folder_, stem, ".pdf", pdf, calls_);
   if (report_) report_("printed " + what + " to " + path.string());
 }
 
