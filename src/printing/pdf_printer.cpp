@@ -19,7 +19,7 @@ void PdfPrinterDevice::endJob() {
 }
 
 void PdfPrinterDevice::printPicture(const ScreenPixels& pixels, ScreenMode mode) {
-  save(screenPdf(pixels, picturePageLayout(paper_, mode)), "jkcal-screen", "the screen");
+  save(screenPdf(pixels, picturePageLayout(paper_, mode)), ScreenDumpStem, "the screen");
 }
 
 void PdfPrinterDevice::save(const std::string& pdf, const std::string& stem,

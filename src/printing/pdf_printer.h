@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/host.h"
+#include "platform/picture_printer.h"
 #include "printing/layout/paper_size.h"
-#include "printing/picture_printer.h"
 #include "printing/print_report.h"
 #include "system/system_calls.h"
 
@@ -21,6 +21,7 @@ class PdfPrinterDevice : public PrinterDevice, public PicturePrinter {
   void write(std::string_view bytes) override { job_ += bytes; }
   void endJob() override;
   void printPicture(const ScreenPixels& pixels, ScreenMode mode) override;
+  PicturePrinter* pictures() override { return this; }
 
  private:
   void save(const std::string& pdf, const std::string& stem, const std::string& what);

@@ -15,17 +15,17 @@ namespace {
 
 constexpr int MostFiles = 9999;
 
-std::string numberedName(std::string_view stem, int n, std::string_view extension) {
-  char number[16];
-  std::snprintf(number, sizeof number, "-%03d", n);
-  return std::string(stem) + number + std::string(extension);
-}
-
 [[noreturn]] void fail(const std::filesystem::path& path, int error) {
   throw PlatformFailure("cannot write " + path.string() + ": " + std::strerror(error));
 }
 
 }  // namespace
+
+std::string numberedFileName(std::string_view stem, int n, std::string_view extension) {
+  char number[16];
+  std::snprintf(number, sizeof number, "-%03d", n);
+  return std::string(stem) + number + std::string(extension);
+}
 
 std::filesystem::path writeNewFile(const std::filesystem::path& folder, std::string_view stem,
                                    std::string_view extension, std::string_view bytes,
@@ -33,7 +33,7 @@ std::filesystem::path writeNewFile(const std::filesystem::path& folder, std::str
   PosixCalls posixCalls;
   SystemCalls& calls = systemCalls ? *systemCalls : posixCalls;
   for (int n = 1; n <= MostFiles; ++n) {
-    const std::filesystem::path path = folder / numberedName(stem, n, extension);
+    const std::filesystem::path path = folder / numberedFileName(stem, n, extension);
     const int fd = calls.open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) fail(path, errno);

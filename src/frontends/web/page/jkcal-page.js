@@ -45,7 +45,7 @@
   function nextName(stem, extension) {
     const n = (downloadsMade.get(stem) || 0) + 1;
     downloadsMade.set(stem, n);
-    return stem + '-' + n + extension;
+    return stem + '-' + String(n).padStart(3, '0') + extension;  // as the native hosts number
   }
 
   // ---- Sound: the page may sound only after the user's first key or click.
