@@ -1,6 +1,5 @@
 #include "cli/command_line.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -35,9 +34,9 @@ void requireFolder(const std::string& path, const std::string& what) {
 }
 
 // A folder the program saves into: found at the start rather than at the first save.
-void requireWritableFolder(const std::string& path, const std::string& what) {
+void requireWritableFolder(const std::string& path, const std::string& what, SystemCalls& calls) {
   requireFolder(path, what);
-  if (::faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+  if (calls.access(path.c_str(), W_OK | X_OK) != 0) {
     throw UsageError(what + " '" + path + "' cannot be written: " + std::strerror(errno));
   }
 }
@@ -164,7 +163,9 @@ Options parseCommandLine(const std::vector<std::string>& args) {
   return options;
 }
 
-void checkCommandLine(const Options& options) {
+void checkCommandLine(const Options& options, SystemCalls* systemCalls) {
+  PosixCalls posixCalls;
+  SystemCalls& calls = systemCalls ? *systemCalls : posixCalls;
   if (!options.command.empty()) {
     if (!options.host.empty() || !options.keys.empty() || !options.outDir.empty()) {
       throw UsageError(options.command + " runs without a host: no --host, --keys or --out");
@@ -182,9 +183,9 @@ void checkCommandLine(const Options& options) {
   if (options.host == "headless" && (options.keys.empty() || options.outDir.empty())) {
     throw UsageError("--headless needs --keys SCRIPT and --out DIR");
   }
-  requireWritableFolder(options.dataDir, "data folder");
+  requireWritableFolder(options.dataDir, "data folder", calls);
   if (options.host == "headless") return;  // its screen dumps go into the output folder
-  requireWritableFolder(options.dumpDir, "screen dump folder");
+  requireWritableFolder(options.dumpDir, "screen dump folder", calls);
   if (options.host == "sdl") {
     if (const auto why = whyNoWindow()) throw UsageError("cannot open a window: " + *why);
   }
