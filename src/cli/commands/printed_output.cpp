@@ -54,9 +54,11 @@ void deliverPrintout(const Options& a, const std::string& bytes) {
       return writeOutputFile(a.output, textPdf(paginate(bytes), textPageLayout(chosenPaper(a))));
     case OutputKind::Text:
       return writeOutputFile(a.output, text);
-    default:
-      throw UsageError("-o " + a.output + ": a printout is written as FILE.pdf or FILE.txt");
+    case OutputKind::Png:
+    case OutputKind::Other:
+      break;
   }
+  throw UsageError("-o " + a.output + ": a printout is written as FILE.pdf or FILE.txt");
 }
 
 }  // namespace jk
