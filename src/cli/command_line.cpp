@@ -70,6 +70,8 @@ void useUserFolders(Options& options, const GivenFolders& given) {
     }
     options.dataDir = folders.data.string();
   }
+  // A command writes where -o says or on standard output: the folders below are the screens'.
+  if (!options.command.empty()) return;
   if (!given.dumpDir) options.dumpDir = folders.pictures.string();
   if (options.printer.empty()) options.printer = "pdf:" + folders.documents.string();
 }
@@ -136,7 +138,16 @@ Options parseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "-o" || arg == "--output") {
       options.output = value();
     } else if (arg == "--design") {
-      options.design = value();
+      options.designs.push_back(value());
+    } else if (arg == "--from") {
+      options.from = value();
+    } else if (arg == "--monday") {
+      options.monday = flag();
+    } else if (arg == "--format") {
+      options.format = value();
+      if (options.format != "png" && options.format != "pdf") {
+        throw UsageError("--format takes png or pdf, not '" + options.format + "'");
+      }
     } else if (arg == "--occasions") {
       options.occasions = flag();
     } else if (arg == "--crlf") {
@@ -167,8 +178,11 @@ void checkCommandLine(const Options& options, SystemCalls* systemCalls) {
     if (readsData) requireFolder(options.dataDir, "data folder");
     return;
   }
-  if (!options.output.empty() || !options.design.empty() || options.occasions || options.crlf) {
-    throw UsageError("-o, --design, --occasions and --crlf belong to a command (see --help)");
+  if (!options.output.empty() || !options.designs.empty() || options.occasions || options.crlf ||
+      !options.format.empty() || !options.from.empty() || options.monday) {
+    throw UsageError(
+        "-o, --format, --design, --from, --monday, --occasions and --crlf belong to a command "
+        "(see --help)");
   }
   if (options.host == "headless" && (options.keys.empty() || options.outDir.empty())) {
     throw UsageError("--headless needs --keys SCRIPT and --out DIR");

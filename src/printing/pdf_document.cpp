@@ -36,4 +36,8 @@ std::string screenPdf(const ScreenPixels& pixels, const PageLayout& layout) {
   return pdfModule().screenPdf(pixels, layout);
 }
 
+std::string documentPdf(const std::vector<DocumentPage>& pages) {
+  return pdfModule().documentPdf(pages);
+}
+
 }  // namespace jk

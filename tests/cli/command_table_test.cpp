@@ -17,14 +17,14 @@ TEST(CommandTable, EveryNameTheCommandLineTakesIsOneTheRunsKnow) {
     EXPECT_EQ(findCommand(command.name), &command);
     EXPECT_NE(help.find(command.help), std::string::npos);
   }
-  EXPECT_EQ(commandNames(), "year, month, sheet or designs");
+  EXPECT_EQ(commandNames(), "year, month, calendar, sheet or designs");
 }
 
 TEST(CommandTable, ANameOutsideTheTableRunsNothing) {
   Options options;
-  options.command = "calendar";
+  options.command = "week";
   EXPECT_THROW(runCommand(options), UsageError);
-  EXPECT_THROW(parseCommandLine({"calendar"}), UsageError);
+  EXPECT_THROW(parseCommandLine({"week"}), UsageError);
 }
 
 }  // namespace

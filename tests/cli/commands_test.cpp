@@ -187,7 +187,7 @@ TEST(Commands, RefuseBadInputWithOneLineAndLeaveNoFileBehind) {
       {{"year", "2381"}, "2381"},
       {{"year", "19.5"}, "19.5"},
       {{"year", "-1987"}, "-1987"},
-      {{"year"}, "usage"},
+      {{"year", "1987", "1988"}, "usage"},
       {{"year", "1987", "--crlf=yes"}, "--crlf"},
       {{"year", "1987", "-o", (folder / "y.doc").string()}, "y.doc"},
       {{"year", "1987", "--printer", "nowhere"}, "nowhere"},

@@ -7,7 +7,7 @@
 
 namespace jk {
 
-// A command (year, month, sheet, designs): no screen, the result on standard output, in a file
+// A command (year, month, calendar, sheet, designs): no screen, the result on standard output, in a file
 // or on a printer. It throws UsageError or CommandError (exit status 2) with a one-line reason;
 // nothing half-written is left behind.
 struct Command {
@@ -24,7 +24,7 @@ struct Command {
 std::span<const Command> commands();
 // The command of that name, or none.
 const Command* findCommand(std::string_view name);
-// The names as a sentence: "year, month, sheet or designs".
+// The names as a sentence: "year, month, calendar, sheet or designs".
 std::string commandNames();
 
 // Runs the command the options name; an unknown name is a UsageError.
