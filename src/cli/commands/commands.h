@@ -7,9 +7,9 @@
 
 namespace jk {
 
-// A command (year, month, calendar, sheet, designs): no screen, the result on standard output, in a file
-// or on a printer. It throws UsageError or CommandError (exit status 2) with a one-line reason;
-// nothing half-written is left behind.
+// A command (year, month, calendar, sheet, designs): no screen, the result on standard output,
+// in a file or on a printer. It throws UsageError or CommandError (exit status 2) with a one-line
+// reason; nothing half-written is left behind.
 struct Command {
   std::string_view name;
   // Its lines in --help, laid out as the options' are.
