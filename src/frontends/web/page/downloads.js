@@ -15,10 +15,10 @@ export function download(blob, name) {
   tell('download', { name });
 }
 
-// The next name of a numbered series: nextName('jkcal-print', '.prn') is jkcal-print-1.prn, then
-// jkcal-print-2.prn...
+// The next name of a numbered series: nextName('jkcal-print', '.prn') is jkcal-print-001.prn,
+// then jkcal-print-002.prn...
 export function nextName(stem, extension) {
   const n = (made.get(stem) || 0) + 1;
   made.set(stem, n);
-  return stem + '-' + n + extension;
+  return stem + '-' + String(n).padStart(3, '0') + extension;  // as the native hosts number
 }
