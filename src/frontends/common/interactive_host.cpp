@@ -71,10 +71,19 @@ std::optional<Key> InteractiveHost::pollKey() {
   throwIfClosed();
   if (auto key = keys_.take()) return key;
   const int timeoutMs = keys_.readFoundNothing(screen_);
-  if (timeoutMs == KeyWait::Forever) {
-    restUntilInput();
-  } else if (timeoutMs > 0) {
-    pump(timeoutMs);
+  if (timeoutMs != 0 && !closed_) {
+    waitingForKey_ = true;
+    try {
+      if (timeoutMs == KeyWait::Forever) {
+        restUntilInput();
+      } else {
+        pump(timeoutMs);
+      }
+    } catch (...) {
+      waitingForKey_ = false;
+      throw;
+    }
+    waitingForKey_ = false;
   }
   throwIfClosed();
   return keys_.take();
