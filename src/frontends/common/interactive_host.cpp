@@ -55,6 +55,7 @@ InteractiveHost::~InteractiveHost() {
 void InteractiveHost::present(const Screen& screen) {
   screen_ = &screen;
   updateMessage();
+  if (!sleepsAtRest()) showChanges();
 }
 
 void InteractiveHost::showChanges() {
@@ -70,20 +71,12 @@ std::optional<Key> InteractiveHost::pollKey() {
   pump(0);
   throwIfClosed();
   if (auto key = keys_.take()) return key;
-  const int timeoutMs = keys_.readFoundNothing(screen_);
-  if (timeoutMs != 0 && !closed_) {
-    waitingForKey_ = true;
-    try {
-      if (timeoutMs == KeyWait::Forever) {
-        restUntilInput();
-      } else {
-        pump(timeoutMs);
-      }
-    } catch (...) {
-      waitingForKey_ = false;
-      throw;
-    }
-    waitingForKey_ = false;
+  const int timeoutMs =
+      sleepsAtRest() ? keys_.readFoundNothing(screen_) : KeyWait::IdleMilliseconds;
+  if (timeoutMs == KeyWait::Forever) {
+    restUntilInput();
+  } else if (timeoutMs > 0 && !closed_) {
+    pumpWaitingForKey(timeoutMs);
   }
   throwIfClosed();
   return keys_.take();
@@ -91,7 +84,7 @@ std::optional<Key> InteractiveHost::pollKey() {
 
 void InteractiveHost::waitForNextTick() {
   const std::int64_t start = clock_.ticks();
-  if (keys_.tickAtRest(screen_)) restUntilInput();
+  if (sleepsAtRest() && keys_.tickAtRest(screen_)) restUntilInput();
   while (clock_.ticks() == start) {
     throwIfClosed();
     pump(clock_.millisecondsToNextTick());
@@ -111,11 +104,22 @@ void InteractiveHost::pump(int timeoutMs) {
   updateMessage();
 }
 
+void InteractiveHost::pumpWaitingForKey(int timeoutMs) {
+  waitingForKey_ = true;
+  try {
+    pump(timeoutMs);
+  } catch (...) {
+    waitingForKey_ = false;
+    throw;
+  }
+  waitingForKey_ = false;
+}
+
 void InteractiveHost::restUntilInput() {
   while (keys_.empty() && !closed_) {
     const int messageMs =
         message_.empty() ? KeyWait::Forever : clock_.millisecondsToTick(messageEnds_);
-    pump(soonest(messageMs, timerMilliseconds()));
+    pumpWaitingForKey(soonest(messageMs, timerMilliseconds()));
   }
 }
 

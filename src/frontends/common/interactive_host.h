@@ -42,6 +42,9 @@ class InteractiveHost : public Host {
   // Milliseconds until a timer of the host's own must run (KeyWait::Forever for none): a sleep
   // at rest ends then and pumpEvents() runs it.
   virtual int timerMilliseconds() const { return KeyWait::Forever; }
+  // False for a host that waits as the program asks, every read that finds nothing a little, and
+  // shows each screen as it is presented, rather than sleeping at rest.
+  virtual bool sleepsAtRest() const { return true; }
   // Shows the frame of the screen; called when the screen's version changed.
   virtual void show(const Frame& frame) = 0;
   // Shows a message beside the screen; an empty text takes it away.
@@ -61,8 +64,8 @@ class InteractiveHost : public Host {
   const Screen* currentScreen() const { return screen_; }
   // The frame shown last, or nullptr before the first.
   const Frame* currentFrame() const { return frame_ ? &*frame_ : nullptr; }
-  // True while pollKey() waits for input with no key typed ahead (the program reads the
-  // keyboard and nothing is there), false in the other waits.
+  // True while the program waits for input with no key typed ahead (a read of the keyboard found
+  // nothing, or the program is at rest), false in the other waits.
   bool waitingForKey() const { return waitingForKey_; }
   // The message shown beside the screen now (empty for none), for a host that draws it again.
   const std::string& shownMessage() const { return message_; }
@@ -73,6 +76,7 @@ class InteractiveHost : public Host {
   void pump(int timeoutMs);
   // Sleeps until a key or a close, waking for the message's end and the host's timers.
   void restUntilInput();
+  void pumpWaitingForKey(int timeoutMs);
   // Shows the screen, if it changed since it was last shown.
   void showChanges();
   // Shows a message that came, or takes away one whose time is up.

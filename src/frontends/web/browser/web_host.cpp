@@ -34,11 +34,8 @@ WebHost::~WebHost() {
 }
 
 // Events reach the host between the program's waits (the page calls in), so a wait of 0 has
-// nothing to handle; a longer one yields the browser until its time is up or a key wakes it. At
-// rest (no limit) the program sleeps a minute at a time until a key comes.
+// nothing to handle; a longer one yields the browser until its time is up or a key wakes it.
 void WebHost::pumpEvents(int timeoutMs) {
-  constexpr int RestMilliseconds = 60000;
-  if (timeoutMs == KeyWait::Forever) timeoutMs = RestMilliseconds;
   if (timeoutMs > 0) page::sleep(timeoutMs, waitingForKey());
 }
 
