@@ -94,7 +94,10 @@ void drawMonthCalendar(Screen& screen, const MonthPageRequest& request) {
   screen.clear();
   drawDesign(screen, request.designSlot);
   drawMonthPage(screen, setUp);
-  if (request.occasions) writeDayBoxTexts(screen, setUp, occasionTexts(*request.occasions, setUp));
+  std::vector<DayBoxText> texts;
+  if (request.occasions) texts = occasionTexts(*request.occasions, setUp);
+  for (const DayEntry& event : request.events) texts.push_back({event.day, event.text});
+  writeDayBoxTexts(screen, setUp, texts);
 }
 
 void printMonthOccasionSheet(Printer& printer, FileStore& files, int month) {

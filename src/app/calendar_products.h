@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,11 +22,18 @@ std::optional<int> monthNamed(std::string_view text);
 // The yearly calendar's printout, as one printer job.
 void printYearCalendar(Printer& printer, int year);
 
+// A text for the box of one day of the month, in PC characters.
+struct DayEntry {
+  int day = 0;
+  std::string text;
+};
+
 struct MonthPageRequest {
   int year = 0;
   int month = 0;
   int designSlot = 0;              // a picture's slot in the list, or the NO GRAPHICS slot
   FileStore* occasions = nullptr;  // when given, the month file's NAME/DAY entries in the boxes
+  std::vector<DayEntry> events;    // more texts for the boxes, after the month file's entries
 };
 
 // The month page on a cleared graphics screen: the picture, then the page over it, with

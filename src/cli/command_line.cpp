@@ -77,7 +77,8 @@ void useUserFolders(Options& options, const GivenFolders& given) {
 }  // namespace
 
 bool isCommandName(const std::string& word) {
-  return word == "year" || word == "month" || word == "sheet" || word == "designs";
+  return word == "year" || word == "month" || word == "sheet" || word == "designs" ||
+         word == "import" || word == "export";
 }
 
 Options parseCommandLine(const std::vector<std::string>& args) {
@@ -136,6 +137,8 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       options.design = value();
     } else if (arg == "--occasions") {
       options.occasions = flag();
+    } else if (arg == "--ics") {
+      options.ics.push_back(value());
     } else if (arg == "--crlf") {
       options.crlf = flag();
     } else if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
@@ -145,7 +148,8 @@ Options parseCommandLine(const std::vector<std::string>& args) {
     } else if (isCommandName(arg)) {
       options.command = arg;
     } else {
-      throw UsageError("unknown command '" + arg + "' (year, month, sheet or designs)");
+      throw UsageError("unknown command '" + arg +
+                       "' (year, month, sheet, designs, import or export)");
     }
   }
   if (options.userDirs) useUserFolders(options, given);
@@ -157,12 +161,16 @@ void checkCommandLine(const Options& options) {
     if (!options.host.empty() || !options.keys.empty() || !options.outDir.empty()) {
       throw UsageError(options.command + " runs without a host: no --host, --keys or --out");
     }
-    const bool readsData = options.command == "sheet" || options.occasions;
+    const bool readsData =
+        options.command == "sheet" || options.command == "export" || options.occasions;
+    if (options.command == "import") requireWritableFolder(options.dataDir, "data folder");
     if (readsData) requireFolder(options.dataDir, "data folder");
     return;
   }
-  if (!options.output.empty() || !options.design.empty() || options.occasions || options.crlf) {
-    throw UsageError("-o, --design, --occasions and --crlf belong to a command (see --help)");
+  if (!options.output.empty() || !options.design.empty() || options.occasions ||
+      !options.ics.empty() || options.crlf) {
+    throw UsageError(
+        "-o, --design, --occasions, --ics and --crlf belong to a command (see --help)");
   }
   if (options.host == "headless" && (options.keys.empty() || options.outDir.empty())) {
     throw UsageError("--headless needs --keys SCRIPT and --out DIR");
@@ -185,11 +193,14 @@ std::string usageText() {
          "Commands:\n"
          "  year YEAR          the yearly calendar (1810-2380) as text; --crlf for the\n"
          "                     printer's bytes, -o FILE.pdf|FILE.txt, --printer DEST\n"
-         "  month YEAR MONTH -o FILE.png|FILE.pdf [--design NAME] [--occasions]\n"
+         "  month YEAR MONTH -o FILE.png|FILE.pdf [--design NAME] [--occasions] [--ics FILE]\n"
          "                     the month page (MONTH 1-12, March or Mar); --occasions writes\n"
-         "                     the month file's NAME/DAY entries into the day boxes\n"
+         "                     the month file's NAME/DAY entries into the day boxes, --ics\n"
+         "                     (repeatable) the events of an iCalendar file after them\n"
          "  sheet MONTH        the month's occasion sheet; -o FILE.pdf|FILE.txt, --printer\n"
          "  designs            the picture names, one a line\n"
+         "  import FILE.ics    adds the file's yearly all-day events to the month files\n"
+         "  export -o FILE.ics the month files' entries as yearly all-day events\n"
          "\n"
          "Options (--option value or --option=value):\n" +
          helpLine("--host " + hostNames("|", "|"),

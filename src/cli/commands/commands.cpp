@@ -4,6 +4,8 @@
 #include "cli/command_line.h"
 #include "cli/commands/command_error.h"
 #include "cli/commands/command_printer.h"
+#include "cli/commands/day_entries.h"
+#include "cli/commands/ics_commands.h"
 #include "cli/commands/month_output.h"
 #include "cli/commands/output_file.h"
 #include "cli/commands/printed_output.h"
@@ -51,8 +53,8 @@ int designOption(const std::string& name) {
 void refuseOptions(const Options& a, bool output, bool printer, bool design) {
   if (!output && !a.output.empty()) throw UsageError(a.command + " takes no -o");
   if (!printer && !a.printer.empty()) throw UsageError(a.command + " takes no --printer");
-  if (!design && (!a.design.empty() || a.occasions)) {
-    throw UsageError(a.command + " takes no --design or --occasions");
+  if (!design && (!a.design.empty() || a.occasions || !a.ics.empty())) {
+    throw UsageError(a.command + " takes no --design, --occasions or --ics");
   }
 }
 
@@ -64,7 +66,8 @@ void runYear(const Options& a) {
 }
 
 void runMonth(const Options& a) {
-  needOperands(a, 2, "month YEAR MONTH -o FILE.png|FILE.pdf [--design NAME] [--occasions]");
+  needOperands(a, 2,
+               "month YEAR MONTH -o FILE.png|FILE.pdf [--design NAME] [--occasions] [--ics FILE]");
   refuseOptions(a, true, false, true);
   MonthPageRequest request;
   request.year = yearOperand(a.operands[0]);
@@ -72,8 +75,8 @@ void runMonth(const Options& a) {
   request.designSlot = designOption(a.design);
   if (a.output.empty()) throw UsageError("month needs -o FILE.png or -o FILE.pdf");
   checkMonthOutput(a.output);
-  DiskFileStore occasions(a.dataDir);
-  if (a.occasions) request.occasions = &occasions;
+  DayEntries entries(a);
+  entries.fill(request);
   Screen screen;
   drawMonthCalendar(screen, request);
   writeMonthPage(a.output, screen, chosenPaper(a));
@@ -105,9 +108,13 @@ void runCommand(const Options& a) {
     if (a.command == "year") return runYear(a);
     if (a.command == "month") return runMonth(a);
     if (a.command == "sheet") return runSheet(a);
+    if (a.command == "import") return runImport(a);
+    if (a.command == "export") return runExport(a);
     return runDesigns(a);
   } catch (const PlatformFailure& failure) {
     throw CommandError(failure.what());
+  } catch (const IcsError& error) {
+    throw CommandError(error.what());
   }
 }
 

@@ -9,13 +9,14 @@ namespace jk {
 
 // What the command line asks of a run; every front end starts from it.
 struct Options {
-  // A command ("year", "month", "sheet", "designs") and its operands; no command: the program
-  // at its screens.
+  // A command ("year", "month", "sheet", "designs", "import", "export") and its operands; no
+  // command: the program at its screens.
   std::string command;
   std::vector<std::string> operands;
   std::string output;  // a command's -o FILE
   std::string design;  // month: --design NAME
   bool occasions = false;
+  std::vector<std::string> ics;  // month: --ics FILE, each iCalendar file
   bool crlf = false;
 
   std::string host;  // "sdl", "terminal", "headless", or empty for the default
