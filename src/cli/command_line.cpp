@@ -1,6 +1,5 @@
 #include "cli/command_line.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -35,9 +34,9 @@ void requireFolder(const std::string& path, const std::string& what) {
 }
 
 // A folder the program saves into: found at the start rather than at the first save.
-void requireWritableFolder(const std::string& path, const std::string& what) {
+void requireWritableFolder(const std::string& path, const std::string& what, SystemCalls& calls) {
   requireFolder(path, what);
-  if (::faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+  if (calls.access(path.c_str(), W_OK | X_OK) != 0) {
     throw UsageError(what + " '" + path + "' cannot be written: " + std::strerror(errno));
   }
 }
@@ -70,6 +69,8 @@ void useUserFolders(Options& options, const GivenFolders& given) {
     }
     options.dataDir = folders.data.string();
   }
+  // A command writes where -o says or on standard output: the folders below are the screens'.
+  if (!options.command.empty()) return;
   if (!given.dumpDir) options.dumpDir = folders.pictures.string();
   if (options.printer.empty()) options.printer = "pdf:" + folders.documents.string();
 }
@@ -77,8 +78,8 @@ void useUserFolders(Options& options, const GivenFolders& given) {
 }  // namespace
 
 bool isCommandName(const std::string& word) {
-  return word == "year" || word == "month" || word == "sheet" || word == "designs" ||
-         word == "import" || word == "export";
+  return word == "year" || word == "month" || word == "calendar" || word == "sheet" ||
+         word == "designs" || word == "import" || word == "export";
 }
 
 Options parseCommandLine(const std::vector<std::string>& args) {
@@ -134,7 +135,16 @@ Options parseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "-o" || arg == "--output") {
       options.output = value();
     } else if (arg == "--design") {
-      options.design = value();
+      options.designs.push_back(value());
+    } else if (arg == "--from") {
+      options.from = value();
+    } else if (arg == "--monday") {
+      options.monday = flag();
+    } else if (arg == "--format") {
+      options.format = value();
+      if (options.format != "png" && options.format != "pdf") {
+        throw UsageError("--format takes png or pdf, not '" + options.format + "'");
+      }
     } else if (arg == "--occasions") {
       options.occasions = flag();
     } else if (arg == "--ics") {
@@ -149,35 +159,38 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       options.command = arg;
     } else {
       throw UsageError("unknown command '" + arg +
-                       "' (year, month, sheet, designs, import or export)");
+                       "' (year, month, calendar, sheet, designs, import or export)");
     }
   }
   if (options.userDirs) useUserFolders(options, given);
   return options;
 }
 
-void checkCommandLine(const Options& options) {
+void checkCommandLine(const Options& options, SystemCalls* systemCalls) {
+  PosixCalls posixCalls;
+  SystemCalls& calls = systemCalls ? *systemCalls : posixCalls;
   if (!options.command.empty()) {
     if (!options.host.empty() || !options.keys.empty() || !options.outDir.empty()) {
       throw UsageError(options.command + " runs without a host: no --host, --keys or --out");
     }
     const bool readsData =
         options.command == "sheet" || options.command == "export" || options.occasions;
-    if (options.command == "import") requireWritableFolder(options.dataDir, "data folder");
+    if (options.command == "import") requireWritableFolder(options.dataDir, "data folder", calls);
     if (readsData) requireFolder(options.dataDir, "data folder");
     return;
   }
-  if (!options.output.empty() || !options.design.empty() || options.occasions ||
-      !options.ics.empty() || options.crlf) {
+  if (!options.output.empty() || !options.designs.empty() || options.occasions || options.crlf ||
+      !options.format.empty() || !options.from.empty() || options.monday || !options.ics.empty()) {
     throw UsageError(
-        "-o, --design, --occasions, --ics and --crlf belong to a command (see --help)");
+        "-o, --format, --design, --from, --monday, --occasions, --ics and --crlf belong to a "
+        "command (see --help)");
   }
   if (options.host == "headless" && (options.keys.empty() || options.outDir.empty())) {
     throw UsageError("--headless needs --keys SCRIPT and --out DIR");
   }
-  requireWritableFolder(options.dataDir, "data folder");
+  requireWritableFolder(options.dataDir, "data folder", calls);
   if (options.host == "headless") return;  // its screen dumps go into the output folder
-  requireWritableFolder(options.dumpDir, "screen dump folder");
+  requireWritableFolder(options.dumpDir, "screen dump folder", calls);
   if (options.host == "sdl") {
     if (const auto why = whyNoWindow()) throw UsageError("cannot open a window: " + *why);
   }

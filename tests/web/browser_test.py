@@ -57,8 +57,13 @@ class Page:
     def __init__(self, driver, url):
         self.driver = driver
         self.url = url
+        self.hooked = set()
 
     def open(self):
+        import web_session
+        if self.driver.current_window_handle not in self.hooked:
+            web_session.add_hooks(self.driver)
+            self.hooked.add(self.driver.current_window_handle)
         self.driver.get(self.url)
         self.wait_for("return window.jkcalPage && jkcalPage.firstScreenAt !== null", 20)
         self.settle()
@@ -76,9 +81,9 @@ class Page:
 
     def settle(self):
         """Waits as the headless host's {Snap} does: the keys read, a clock tick passes."""
-        reads = self.value("jkcalPage.emptyReads")
+        reads = self.value("jkcalPage.keyWaits")
         start = time.time()
-        self.wait_for("return jkcalPage.emptyReads >= %d || jkcalPage.endStatus !== null"
+        self.wait_for("return jkcalPage.keyWaits >= %d || jkcalPage.endStatus !== null"
                       % (reads + 2))
         time.sleep(max(0, 1.5 * TICK - (time.time() - start)))
 

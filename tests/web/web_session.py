@@ -24,6 +24,16 @@ def serve(site):
         server.server_close()
 
 
+HOOKS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "page_hooks.js")
+
+
+def add_hooks(driver):
+    """Loads page_hooks.js into every page the current tab opens from now on, before the page's
+    own scripts (the site itself never loads it)."""
+    with open(HOOKS, encoding="utf-8") as f:
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": f.read()})
+
+
 def chromium_paths():
     browser = shutil.which("chromium")
     driver = shutil.which("chromedriver")

@@ -48,12 +48,17 @@ std::vector<YearlyEntry> withUids(const std::vector<YearlyOccasion>& occasions) 
   return entries;
 }
 
+// import and export read and write the month files only: no page, picture or printer.
+bool pageOptions(const Options& a) {
+  return !a.printer.empty() || !a.designs.empty() || a.occasions || !a.ics.empty() || a.crlf ||
+         !a.format.empty() || !a.from.empty() || a.monday;
+}
+
 }  // namespace
 
 void runImport(const Options& a) {
   if (a.operands.size() != 1) throw UsageError("usage: jkcal import FILE.ics (see --help)");
-  if (!a.output.empty() || !a.printer.empty() || !a.design.empty() || a.occasions ||
-      !a.ics.empty() || a.crlf) {
+  if (!a.output.empty() || pageOptions(a)) {
     throw UsageError("import takes only FILE.ics and --data-dir");
   }
   const YearlyEvents events = IcsCalendar::read(a.operands[0]).yearlyEvents();
@@ -74,7 +79,7 @@ void runImport(const Options& a) {
 
 void runExport(const Options& a) {
   if (!a.operands.empty()) throw UsageError("usage: jkcal export -o FILE.ics (see --help)");
-  if (!a.printer.empty() || !a.design.empty() || a.occasions || !a.ics.empty() || a.crlf) {
+  if (pageOptions(a)) {
     throw UsageError("export takes only -o FILE.ics and --data-dir");
   }
   DiskFileStore files(a.dataDir);

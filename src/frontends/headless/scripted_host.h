@@ -12,8 +12,8 @@
 #include "frontends/headless/key_script.h"
 #include "platform/file_store.h"
 #include "platform/host.h"
+#include "platform/picture_printer.h"
 #include "platform/screen.h"
-#include "printing/picture_printer.h"
 #include "system/message_log.h"
 
 namespace jk {
@@ -21,8 +21,8 @@ namespace jk {
 // A host with no display: keys come from a script, time is virtual, and what a user would see,
 // hear and print is kept: the snapshots, the events (as events.jsonl has them, one JSON object
 // a line), the messages and the printer's bytes. Given an out folder, it is the headless host
-// and writes them there as well (NAME.png and NAME.txt, dump-N.png, events.jsonl, printer.prn);
-// without one, everything stays in memory, for the tests.
+// and writes them there as well (NAME.png and NAME.txt, jkcal-screen-NNN.png, events.jsonl,
+// printer.prn); without one, everything stays in memory, for the tests.
 class ScriptedHost : public Host {
  public:
   struct Setup {
@@ -82,8 +82,7 @@ class ScriptedHost : public Host {
   Setup setup_;
   std::vector<ScriptStep> script_;
   std::size_t next_ = 0;
-  MemoryPrinter* memory_ = nullptr;     // the printer, when it keeps the bytes in memory
-  PicturePrinter* pictures_ = nullptr;  // the printer, when it prints screen dumps too
+  MemoryPrinter* memory_ = nullptr;  // the printer, when it keeps the bytes in memory
   std::unique_ptr<PrinterDevice> printer_;
   std::ofstream eventsFile_;
   const Screen* screen_ = nullptr;
