@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "cli/commands/commands.h"
 #include "cli/host_kinds.h"
 #include "system/display_check.h"
 #include "system/shown_text.h"
@@ -75,12 +76,14 @@ void useUserFolders(Options& options, const GivenFolders& given) {
   if (options.printer.empty()) options.printer = "pdf:" + folders.documents.string();
 }
 
-}  // namespace
-
-bool isCommandName(const std::string& word) {
-  return word == "year" || word == "month" || word == "calendar" || word == "sheet" ||
-         word == "designs" || word == "import" || word == "export";
+// The commands' lines in --help.
+std::string commandHelp() {
+  std::string help;
+  for (const Command& command : commands()) help += command.help;
+  return help;
 }
+
+}  // namespace
 
 Options parseCommandLine(const std::vector<std::string>& args) {
   Options options;
@@ -155,11 +158,10 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       throw UsageError("unknown option '" + arg + "' (see --help)");
     } else if (!options.command.empty()) {
       options.operands.push_back(arg);  // a negative year too, refused by its command
-    } else if (isCommandName(arg)) {
+    } else if (findCommand(arg)) {
       options.command = arg;
     } else {
-      throw UsageError("unknown command '" + arg +
-                       "' (year, month, calendar, sheet, designs, import or export)");
+      throw UsageError("unknown command '" + arg + "' (" + commandNames() + ")");
     }
   }
   if (options.userDirs) useUserFolders(options, given);
@@ -173,8 +175,8 @@ void checkCommandLine(const Options& options, SystemCalls* systemCalls) {
     if (!options.host.empty() || !options.keys.empty() || !options.outDir.empty()) {
       throw UsageError(options.command + " runs without a host: no --host, --keys or --out");
     }
-    const bool readsData =
-        options.command == "sheet" || options.command == "export" || options.occasions;
+    const Command* command = findCommand(options.command);
+    const bool readsData = (command && command->readsData) || options.occasions;
     if (options.command == "import") requireWritableFolder(options.dataDir, "data folder", calls);
     if (readsData) requireFolder(options.dataDir, "data folder");
     return;
@@ -203,17 +205,8 @@ std::string usageText() {
          "       jkcal COMMAND ... [options]  a calendar straight to a file or printer\n"
          "J&K Calendar: month pages with pictures, yearly calendars and occasion lists.\n"
          "\n"
-         "Commands:\n"
-         "  year YEAR          the yearly calendar (1810-2380) as text; --crlf for the\n"
-         "                     printer's bytes, -o FILE.pdf|FILE.txt, --printer DEST\n"
-         "  month YEAR MONTH -o FILE.png|FILE.pdf [--design NAME] [--occasions] [--ics FILE]\n"
-         "                     the month page (MONTH 1-12, March or Mar); --occasions writes\n"
-         "                     the month file's NAME/DAY entries into the day boxes, --ics\n"
-         "                     (repeatable) the events of an iCalendar file after them\n"
-         "  sheet MONTH        the month's occasion sheet; -o FILE.pdf|FILE.txt, --printer\n"
-         "  designs            the picture names, one a line\n"
-         "  import FILE.ics    adds the file's yearly all-day events to the month files\n"
-         "  export -o FILE.ics the month files' entries as yearly all-day events\n"
+         "Commands:\n" +
+         commandHelp() +
          "\n"
          "Options (--option value or --option=value):\n" +
          helpLine("--host " + hostNames("|", "|"),

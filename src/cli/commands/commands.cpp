@@ -215,17 +215,59 @@ void runDesigns(const Options& a) {
   writeStandardOutput(names);
 }
 
+constexpr Command Commands[] = {
+    {"year",
+     "  year YEAR          the yearly calendar (1810-2380) as text; --crlf for the\n"
+     "                     printer's bytes, -o FILE.pdf|FILE.txt, --printer DEST\n",
+     runYear},
+    {"month",
+     "  month YEAR MONTH -o FILE.png|FILE.pdf [--design NAME] [--occasions] [--ics FILE]\n"
+     "                     the month page (MONTH 1-12, March or Mar); --occasions writes\n"
+     "                     the month file's NAME/DAY entries into the day boxes, --ics\n"
+     "                     (repeatable) an iCalendar file's events after them\n",
+     runMonth},
+    {"calendar",
+     "  calendar YEAR -o FILE.pdf|DIR|- [--from MONTH] [--design [MON=]NAME]\n"
+     "                     the year's page and its twelve month pages, as one PDF or a\n"
+     "                     PNG a month; --monday starts the weeks on Monday\n",
+     runCalendar},
+    {"sheet", "  sheet MONTH        the month's occasion sheet; -o FILE.pdf|FILE.txt, --printer\n",
+     runSheet, true},
+    {"designs", "  designs            the picture names, one a line\n", runDesigns},
+    {"import", "  import FILE.ics    adds the file's yearly all-day events to the month files\n",
+     runImport, true},
+    {"export", "  export -o FILE.ics the month files' entries as yearly all-day events\n",
+     runExport, true},
+};
+
 }  // namespace
 
+std::span<const Command> commands() {
+  return Commands;
+}
+
+const Command* findCommand(std::string_view name) {
+  for (const Command& command : Commands) {
+    if (command.name == name) return &command;
+  }
+  return nullptr;
+}
+
+std::string commandNames() {
+  std::string names;
+  const std::size_t count = std::size(Commands);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) names += i + 1 == count ? " or " : ", ";
+    names += Commands[i].name;
+  }
+  return names;
+}
+
 void runCommand(const Options& a) {
+  const Command* command = findCommand(a.command);
+  if (!command) throw UsageError("unknown command '" + a.command + "' (" + commandNames() + ")");
   try {
-    if (a.command == "year") return runYear(a);
-    if (a.command == "month") return runMonth(a);
-    if (a.command == "calendar") return runCalendar(a);
-    if (a.command == "sheet") return runSheet(a);
-    if (a.command == "import") return runImport(a);
-    if (a.command == "export") return runExport(a);
-    return runDesigns(a);
+    command->run(a);
   } catch (const PlatformFailure& failure) {
     throw CommandError(failure.what());
   } catch (const IcsError& error) {

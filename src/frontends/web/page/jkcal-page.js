@@ -15,25 +15,31 @@ import { tell } from './observe.js';
 import * as print from './print.js';
 import * as program from './program.js';
 import * as keys from './keys.js';
-import { showScreen, toggleFullScreen } from './screen.js';
+import { clearScreen, showScreen, toggleFullScreen } from './screen.js';
 import { beep } from './sound.js';
 import { say, sayEnded } from './status.js';
 import * as storage from './storage.js';
 import { exportFiles, importFiles } from './transfer.js';
 
 let programEnded = false;
+const restart = document.getElementById('restart');
 function ended(status) {
   programEnded = true;
   program.attach(0);
-  sayEnded(status === 0 ? 'J&K Calendar has ended. Reload the page to start again.'
-                        : 'J&K Calendar ended after an error. Reload the page to start again.');
+  clearScreen();
+  restart.hidden = false;
+  sayEnded(status === 0 ? 'J&K Calendar has ended. Start again runs it anew.'
+                        : 'J&K Calendar ended after an error. Start again runs it anew.');
   tell('ended', { status });
 }
 
 // What the program calls (page_bridge.cpp names each call).
 const bridge = {
   attach: program.attach,
-  showScreen,
+  showScreen(pixels, cursor, row, column, text, typingLine) {
+    showScreen(pixels, cursor, row, column, text);
+    keys.lineTyped(typingLine);
+  },
   sleep: keys.sleep,
   wake: keys.wake,
   beep,
@@ -47,11 +53,11 @@ const bridge = {
 
 // ---- The buttons and the tab.
 
+// After a button the keys go on to the program.
 function button(id, action) {
-  const element = document.getElementById(id);
-  element.addEventListener('click', () => {
-    element.blur();  // keys go on to the program, never to the button
+  document.getElementById(id).addEventListener('click', () => {
     action();
+    if (document.getElementById('print-view').hidden) keys.focusScreen();
   });
 }
 
@@ -68,6 +74,7 @@ picker.addEventListener('change', () => {
 button('print-now', print.openPrintDialog);
 button('print-download', print.downloadJob);
 button('print-close', print.closeView);
+button('restart', () => location.reload());
 
 // Closing the tab ends the program as closing the window does: an occasion list being edited is
 // saved with every confirmed edit.
@@ -79,6 +86,7 @@ window.addEventListener('pageshow', (event) => {
 if (location.protocol === 'file:') {
   say('Browsers do not run the program from a file: page; serve this folder (make serve).');
 } else {
+  document.getElementById('screen').focus();
   storage.open().then(() => say(''), (error) => {
     say('occasion files cannot be kept: ' + (error && error.message ? error.message : error));
   }).finally(() => {

@@ -39,6 +39,19 @@ export function close() {
   if (host) Module._jkcalClose(host);
 }
 
+// Hands the program a key as the browser names it ("a", "ArrowUp", "F12"...), as if typed on
+// the keyboard; true when the program (or its host) took it.
+export function key(name, repeat = false) {
+  if (!host) return false;
+  const bytes = new TextEncoder().encode(name);
+  const text = Module._malloc(bytes.length + 1);
+  Module.HEAPU8.set(bytes, text);
+  Module.HEAPU8[text + bytes.length] = 0;
+  const taken = Module._jkcalKey(host, text, 0, 0, 0, repeat ? 1 : 0);
+  Module._free(text);
+  return taken !== 0;
+}
+
 // The reason the program would refuse these bytes as a month file, or null when it reads them.
 export function monthFileProblem(bytes) {
   const copy = Module._malloc(Math.max(1, bytes.length));
