@@ -227,6 +227,8 @@ std::string usageText() {
          "                                folder, " +
          here +
          ")\n"
+         "  -o -, --format png|pdf        a command's page or printout on standard output\n"
+         "  --monday                      year, month, calendar: weeks begin on Monday\n"
          "  --user-dirs                   keep the files in the user's folders, as the desktop\n"
          "                                starts it: occasion files in $XDG_DATA_HOME/jkcal,\n"
          "                                screen dumps in Pictures, PDF printouts in Documents\n"

@@ -217,8 +217,8 @@ void runDesigns(const Options& a) {
 
 constexpr Command Commands[] = {
     {"year",
-     "  year YEAR          the yearly calendar (1810-2380) as text; --crlf for the\n"
-     "                     printer's bytes, -o FILE.pdf|FILE.txt, --printer DEST\n",
+     "  year [YEAR]        the yearly calendar (1810-2380, default this year) as text;\n"
+     "                     --crlf for the printer's bytes, -o FILE.pdf|FILE.txt, --printer\n",
      runYear},
     {"month",
      "  month YEAR MONTH -o FILE.png|FILE.pdf [--design NAME] [--occasions] [--ics FILE]\n"
