@@ -8,11 +8,11 @@
 #include "cli/commands/calendar_output.h"
 #include "cli/commands/command_error.h"
 #include "cli/commands/command_output.h"
-#include "cli/commands/command_printer.h"
 #include "cli/commands/day_entries.h"
 #include "cli/commands/month_output.h"
 #include "cli/commands/output_file.h"
 #include "cli/commands/printed_output.h"
+#include "frontends/common/printed_bytes.h"
 #include "platform/failure.h"
 #include "system/disk_file_store.h"
 
