@@ -150,6 +150,8 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       }
     } else if (arg == "--occasions") {
       options.occasions = flag();
+    } else if (arg == "--ics") {
+      options.ics.push_back(value());
     } else if (arg == "--crlf") {
       options.crlf = flag();
     } else if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
@@ -175,14 +177,15 @@ void checkCommandLine(const Options& options, SystemCalls* systemCalls) {
     }
     const Command* command = findCommand(options.command);
     const bool readsData = (command && command->readsData) || options.occasions;
+    if (options.command == "import") requireWritableFolder(options.dataDir, "data folder", calls);
     if (readsData) requireFolder(options.dataDir, "data folder");
     return;
   }
   if (!options.output.empty() || !options.designs.empty() || options.occasions || options.crlf ||
-      !options.format.empty() || !options.from.empty() || options.monday) {
+      !options.format.empty() || !options.from.empty() || options.monday || !options.ics.empty()) {
     throw UsageError(
-        "-o, --format, --design, --from, --monday, --occasions and --crlf belong to a command "
-        "(see --help)");
+        "-o, --format, --design, --from, --monday, --occasions, --ics and --crlf belong to a "
+        "command (see --help)");
   }
   if (options.host == "headless" && (options.keys.empty() || options.outDir.empty())) {
     throw UsageError("--headless needs --keys SCRIPT and --out DIR");
@@ -224,6 +227,8 @@ std::string usageText() {
          "                                folder, " +
          here +
          ")\n"
+         "  -o -, --format png|pdf        a command's page or printout on standard output\n"
+         "  --monday                      year, month, calendar: weeks begin on Monday\n"
          "  --user-dirs                   keep the files in the user's folders, as the desktop\n"
          "                                starts it: occasion files in $XDG_DATA_HOME/jkcal,\n"
          "                                screen dumps in Pictures, PDF printouts in Documents\n"
