@@ -8,12 +8,12 @@
 #include "cli/commands/calendar_output.h"
 #include "cli/commands/command_error.h"
 #include "cli/commands/command_output.h"
-#include "cli/commands/command_printer.h"
 #include "cli/commands/day_entries.h"
 #include "cli/commands/ics_commands.h"
 #include "cli/commands/month_output.h"
 #include "cli/commands/output_file.h"
 #include "cli/commands/printed_output.h"
+#include "frontends/common/printed_bytes.h"
 #include "platform/failure.h"
 #include "system/disk_file_store.h"
 #include "system/ics_calendar.h"
@@ -233,12 +233,12 @@ constexpr Command Commands[] = {
      "                     PNG a month; --monday starts the weeks on Monday\n",
      runCalendar},
     {"sheet", "  sheet MONTH        the month's occasion sheet; -o FILE.pdf|FILE.txt, --printer\n",
-     runSheet, true},
+     runSheet, Command::DataUse::Reads},
     {"designs", "  designs            the picture names, one a line\n", runDesigns},
     {"import", "  import FILE.ics    adds the file's yearly all-day events to the month files\n",
-     runImport, true},
+     runImport, Command::DataUse::Writes},
     {"export", "  export -o FILE.ics the month files' entries as yearly all-day events\n",
-     runExport, true},
+     runExport, Command::DataUse::Reads},
 };
 
 }  // namespace
