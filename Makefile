@@ -9,7 +9,7 @@ PORT ?= 8080
 
 FUZZ_SECONDS ?= 600
 
-.PHONY: run test sanitize fuzz bench sheets deb setup configure build clean web serve
+.PHONY: run test check sanitize fuzz bench sheets deb setup configure build clean web serve
 
 setup:
 	@./scripts/setup.sh
@@ -27,6 +27,11 @@ run: setup $(BUILD)/build.ninja
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The inner loop: the tests labelled fast (unit tests and headless runs in virtual time), some
+# 20 s on 15 cores. `make test` runs them all.
+check: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L fast
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: setup

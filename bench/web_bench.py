@@ -26,12 +26,17 @@ ROOT = os.path.dirname(HERE)
 sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
 import web_session  # noqa: E402
 
-SITE_FILES = ["jkcal.wasm", "jkcal.js", "index.html", "style.css", "jkcal-page.js"]
+
+
+def site_files(site):
+    """Everything the page loads: the program, the page, its style and its script modules."""
+    return sorted(name for name in os.listdir(site)
+                  if os.path.splitext(name)[1] in (".wasm", ".js", ".html", ".css"))
 
 
 def sizes(site):
     raw = packed = 0
-    for name in SITE_FILES:
+    for name in site_files(site):
         with open(os.path.join(site, name), "rb") as f:
             data = f.read()
         raw += len(data)
@@ -59,12 +64,10 @@ def first_screen(driver, url):
 LATENCY_PROBE = """
 window.jkcalLatency = {keys: [], shows: [], frames: []};
 window.addEventListener('keydown', (e) => jkcalLatency.keys.push(e.timeStamp), true);
-const show = jkcalPage.showScreen;
-jkcalPage.showScreen = function () {
-  show.apply(this, arguments);
+window.addEventListener('jkcal:screen', () => {
   jkcalLatency.shows.push(performance.now());
   requestAnimationFrame(() => jkcalLatency.frames.push(performance.now()));
-};
+});
 """
 
 
@@ -151,6 +154,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="jkcal-bench-") as profile, \
             web_session.serve(site) as url, \
             web_session.browser(profile=profile) as driver:
+        web_session.add_hooks(driver)
         cold, started = first_screen(driver, url)
         reloads = [first_screen(driver, url) for _ in range(5)]
         print("first screen: %.0f ms cold (program started at %.0f ms); reloads: median %.0f ms"
@@ -168,6 +172,7 @@ def main():
     plain = without_asyncify(build)
     plain_wasm = os.path.getsize(os.path.join(plain, "jkcal.wasm"))
     with web_session.serve(plain) as url, web_session.browser() as driver:
+        web_session.add_hooks(driver)
         plain_draw = statistics.median(
             a - b for a, b in (first_screen(driver, url) for _ in range(5)))
     print("ASYNCIFY: jkcal.wasm %d bytes with, %d without (+%.0f%%); start-up drawing %.1f ms "

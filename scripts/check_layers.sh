@@ -27,7 +27,7 @@ frontends/common   | frontends/common printing printing/layout system platform a
 frontends/headless | frontends/headless frontends/common printing printing/layout system platform app | any
 frontends/sdl      | frontends/sdl frontends/common printing printing/layout system platform app | any
 frontends/terminal | frontends/terminal frontends/common printing printing/layout system platform app | any
-frontends/web      | frontends/web frontends/common printing/layout platform app occasions | std+io emscripten.h emscripten/
+frontends/web      | frontends/web frontends/common printing/layout system platform app occasions | std+io emscripten.h emscripten/
 cli                | cli frontends/common frontends/headless frontends/terminal printing printing/layout system platform app | any
 '
 leftover=$(find src -mindepth 2 \( -name '*.h' -o -name '*.cpp' \) -print | sed 's|^src/||; s|/[^/]*$||' | sort -u | while read -r folder; do

@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
 """Compares two records of the scripted runs (JKCAL_TEST_RECORD=DIR ctest): for every set of
 inputs, the runs of both must have written the same files, byte for byte, and ended with the
-same exit status. Usage: scripts/compare_runs.py BEFORE AFTER"""
+same exit status. Usage: scripts/compare_runs.py [--dump-names] BEFORE AFTER
+
+--dump-names: the screen dump's file counts as the same whether it is called dump-N.png (the
+headless host's name before it took the other hosts') or jkcal-screen-NNN.png, in the files'
+names and in the events that name it."""
 import hashlib
 import os
 import re
@@ -11,6 +15,15 @@ from collections import defaultdict
 
 # A test's folder, named after the test, the process and a count (tests/support/temp_folder.h).
 TEST_FOLDER = re.compile(rb"/[^\"]*/jkcal-[^/\"]*-[0-9]+-[0-9]+")
+
+
+# The headless screen dump's names, old and new, and what both come to with --dump-names.
+DUMP_NAME = re.compile(rb"(?:dump-|jkcal-screen-0*)([0-9]+)\.png")
+dump_names = "--dump-names" in sys.argv[1:]
+
+
+def same_dumps(data):
+    return DUMP_NAME.sub(rb"<dump \1>", data) if dump_names else data
 
 
 def outcome(folder):
@@ -26,7 +39,8 @@ def outcome(folder):
             with open(path, "rb") as f:
                 data = f.read()
             if name == "events.jsonl":  # the messages name the run's own folders
-                data = TEST_FOLDER.sub(b"<folder>", data)
+                data = same_dumps(TEST_FOLDER.sub(b"<folder>", data))
+            shown = same_dumps(shown.encode()).decode()
             files.append((shown, data))
     digest = hashlib.sha256()
     for shown, data in sorted(files):
@@ -41,7 +55,10 @@ def load(root):
     return {key: sorted(found) for key, found in runs.items()}
 
 
-before, after = load(sys.argv[1]), load(sys.argv[2])
+folders = [arg for arg in sys.argv[1:] if arg != "--dump-names"]
+if len(folders) != 2:
+    sys.exit(__doc__)
+before, after = load(folders[0]), load(folders[1])
 same = [k for k in before if after.get(k) == before[k]]
 print(f"{sum(map(len, before.values()))} runs before, {sum(map(len, after.values()))} after; "
       f"{len(same)} of {len(before)} inputs gave the same files")

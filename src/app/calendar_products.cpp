@@ -45,8 +45,9 @@ const MonthRow& monthRow(int month) {
 }
 
 // The set-up the prompts would have made, with the answers the yearly calendar computes.
-MonthSetUp monthSetUp(int year, int month) {
+MonthSetUp monthSetUp(int year, int month, WeekStart weekStart) {
   MonthSetUp setUp;
+  setUp.weekStart = weekStart;
   setUp.currentMonthNumber = static_cast<std::int16_t>(month);
   setUp.calendarYear = static_cast<std::int16_t>(year);
   setUp.daysInMonth =
@@ -60,16 +61,20 @@ OccasionMonth occasionMonth(int month) {
   return {name.substr(0, 3), name};
 }
 
-std::vector<DayBoxText> occasionTexts(FileStore& files, const MonthSetUp& setUp) {
+void addOccasionTexts(std::vector<DayBoxText>& texts, FileStore& files, const MonthSetUp& setUp) {
   const OccasionTable table =
       readOccasionFile(files, occasionMonth(setUp.currentMonthNumber).abbrev);
-  std::vector<DayBoxText> texts;
   for (const std::string& entry : table.entries) {
     if (auto occasion = occasionDay(entry, setUp.daysInMonth)) {
       texts.push_back({occasion->day, std::move(occasion->name)});
     }
   }
-  return texts;
+}
+
+// The designs by catalogue name, so that the table reads as the man page lists it.
+int slotOf(std::string_view name) {
+  const auto slot = designSlotNamed(name);
+  return slot ? *slot : NoGraphicsSlot;
 }
 
 }  // namespace
@@ -84,17 +89,45 @@ std::optional<int> monthNamed(std::string_view text) {
   return std::nullopt;
 }
 
-void printYearCalendar(Printer& printer, int year) {
-  sendYearPage(printer, composeYearPage(yearCalendarFor(year)));
+void printYearCalendar(Printer& printer, int year, WeekStart weekStart) {
+  YearCalendar calendar = yearCalendarFor(year);
+  calendar.weekStart = weekStart;
+  sendYearPage(printer, composeYearPage(calendar));
 }
 
 void drawMonthCalendar(Screen& screen, const MonthPageRequest& request) {
-  const MonthSetUp setUp = monthSetUp(request.year, request.month);
+  const MonthSetUp setUp = monthSetUp(request.year, request.month, request.weekStart);
   screen.setMode(ScreenMode::Graphics);
   screen.clear();
   drawDesign(screen, request.designSlot);
   drawMonthPage(screen, setUp);
-  if (request.occasions) writeDayBoxTexts(screen, setUp, occasionTexts(*request.occasions, setUp));
+  std::vector<DayBoxText> texts;
+  if (request.occasions) addOccasionTexts(texts, *request.occasions, setUp);
+  for (const DayEntry& entry : request.moreEntries) texts.push_back({entry.day, entry.text});
+  if (!texts.empty()) writeDayBoxTexts(screen, setUp, texts);
+}
+
+std::array<int, 12> seasonalDesigns() {
+  return {slotOf("SNOWMAN"),        slotOf("HEART"),        slotOf("CLOVER"),
+          slotOf("EASTER"),         slotOf("MOTHER'S DAY"), slotOf("ROSE"),
+          slotOf("FIRECRACKER"),    slotOf("MOUNTAINS"),    slotOf("OWL"),
+          slotOf("JACK O'LANTERN"), slotOf("CABIN"),        slotOf("CHRISTMAS TREE")};
+}
+
+std::vector<MonthPageRequest> calendarMonthPages(const CalendarRequest& calendar) {
+  std::vector<MonthPageRequest> pages;
+  for (int i = 0; i < 12; ++i) {
+    MonthPageRequest page;
+    const int counted = calendar.firstMonth - 1 + i;
+    page.year = calendar.year + counted / 12;
+    page.month = counted % 12 + 1;
+    page.designSlot = calendar.designSlots[static_cast<std::size_t>(page.month - 1)];
+    page.weekStart = calendar.weekStart;
+    page.occasions = calendar.occasions;
+    if (calendar.moreEntries) page.moreEntries = calendar.moreEntries(page.year, page.month);
+    pages.push_back(std::move(page));
+  }
+  return pages;
 }
 
 void printMonthOccasionSheet(Printer& printer, FileStore& files, int month) {

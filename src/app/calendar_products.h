@@ -1,11 +1,15 @@
 #pragma once
+#include <array>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/file_store.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
+#include "platform/week_start.h"
 
 namespace jk {
 
@@ -19,18 +23,49 @@ inline constexpr int LastCalendarYear = 2380;
 std::optional<int> monthNamed(std::string_view text);
 
 // The yearly calendar's printout, as one printer job.
-void printYearCalendar(Printer& printer, int year);
+void printYearCalendar(Printer& printer, int year, WeekStart weekStart = WeekStart::Sunday);
+
+// A text for one day's box: a month file's occasion, an event from elsewhere. Characters of the
+// PC set, one a cell.
+struct DayEntry {
+  int day = 0;
+  std::string text;
+};
 
 struct MonthPageRequest {
   int year = 0;
   int month = 0;
-  int designSlot = 0;              // a picture's slot in the list, or the NO GRAPHICS slot
+  int designSlot = 0;  // a picture's slot in the list, or the NO GRAPHICS slot
+  WeekStart weekStart = WeekStart::Sunday;
   FileStore* occasions = nullptr;  // when given, the month file's NAME/DAY entries in the boxes
+  // Written into the boxes after the month file's entries, in this order and clipped alike.
+  std::vector<DayEntry> moreEntries;
 };
 
 // The month page on a cleared graphics screen: the picture, then the page over it, with
 // February's length and the first weekday computed as the yearly calendar computes them.
 void drawMonthCalendar(Screen& screen, const MonthPageRequest& request);
+
+// The entries a source beyond the month files gives for one month of one year.
+using DayEntrySource = std::function<std::vector<DayEntry>(int year, int month)>;
+
+// A calendar of twelve month pages, each a month page as drawMonthCalendar draws it.
+struct CalendarRequest {
+  int year = 0;
+  int firstMonth = 1;  // the twelve months run from this month of `year` into the next year
+  std::array<int, 12> designSlots{};  // by month, January first: seasonalDesigns() unless changed
+  WeekStart weekStart = WeekStart::Sunday;
+  FileStore* occasions = nullptr;
+  DayEntrySource moreEntries;  // when set, asked once for each month
+};
+
+// The picture each month of a calendar carries unless told otherwise, January first: SNOWMAN,
+// HEART, CLOVER, EASTER, MOTHER'S DAY, ROSE, FIRECRACKER, MOUNTAINS, OWL, JACK O'LANTERN, CABIN,
+// CHRISTMAS TREE.
+std::array<int, 12> seasonalDesigns();
+
+// The calendar's twelve month pages in order.
+std::vector<MonthPageRequest> calendarMonthPages(const CalendarRequest& calendar);
 
 // The month's occasion sheet from its file in the store, as one printer job.
 void printMonthOccasionSheet(Printer& printer, FileStore& files, int month);

@@ -1,12 +1,12 @@
 #include "cli/command_line.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 
+#include "cli/commands/commands.h"
 #include "cli/host_kinds.h"
 #include "system/display_check.h"
 #include "system/shown_text.h"
@@ -35,9 +35,9 @@ void requireFolder(const std::string& path, const std::string& what) {
 }
 
 // A folder the program saves into: found at the start rather than at the first save.
-void requireWritableFolder(const std::string& path, const std::string& what) {
+void requireWritableFolder(const std::string& path, const std::string& what, SystemCalls& calls) {
   requireFolder(path, what);
-  if (::faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+  if (calls.access(path.c_str(), W_OK | X_OK) != 0) {
     throw UsageError(what + " '" + path + "' cannot be written: " + std::strerror(errno));
   }
 }
@@ -78,15 +78,20 @@ void useUserFolders(Options& options, const GivenFolders& given) {
     }
     options.dataDir = folders.data.string();
   }
+  // A command writes where -o says or on standard output: the folders below are the screens'.
+  if (!options.command.empty()) return;
   if (!given.dumpDir) options.dumpDir = folders.pictures.string();
   if (options.printer.empty()) options.printer = "pdf:" + folders.documents.string();
 }
 
-}  // namespace
-
-bool isCommandName(const std::string& word) {
-  return word == "year" || word == "month" || word == "sheet" || word == "designs";
+// The commands' lines in --help.
+std::string commandHelp() {
+  std::string help;
+  for (const Command& command : commands()) help += command.help;
+  return help;
 }
+
+}  // namespace
 
 Options parseCommandLine(const std::vector<std::string>& args) {
   Options options;
@@ -149,7 +154,16 @@ Options parseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "-o" || arg == "--output") {
       options.output = value();
     } else if (arg == "--design") {
-      options.design = value();
+      options.designs.push_back(value());
+    } else if (arg == "--from") {
+      options.from = value();
+    } else if (arg == "--monday") {
+      options.monday = flag();
+    } else if (arg == "--format") {
+      options.format = value();
+      if (options.format != "png" && options.format != "pdf") {
+        throw UsageError("--format takes png or pdf, not '" + options.format + "'");
+      }
     } else if (arg == "--occasions") {
       options.occasions = flag();
     } else if (arg == "--crlf") {
@@ -158,34 +172,40 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       throw UsageError("unknown option '" + arg + "' (see --help)");
     } else if (!options.command.empty()) {
       options.operands.push_back(arg);  // a negative year too, refused by its command
-    } else if (isCommandName(arg)) {
+    } else if (findCommand(arg)) {
       options.command = arg;
     } else {
-      throw UsageError("unknown command '" + arg + "' (year, month, sheet or designs)");
+      throw UsageError("unknown command '" + arg + "' (" + commandNames() + ")");
     }
   }
   if (options.userDirs) useUserFolders(options, given);
   return options;
 }
 
-void checkCommandLine(const Options& options) {
+void checkCommandLine(const Options& options, SystemCalls* systemCalls) {
+  PosixCalls posixCalls;
+  SystemCalls& calls = systemCalls ? *systemCalls : posixCalls;
   if (!options.command.empty()) {
     if (!options.host.empty() || !options.keys.empty() || !options.outDir.empty()) {
       throw UsageError(options.command + " runs without a host: no --host, --keys or --out");
     }
-    const bool readsData = options.command == "sheet" || options.occasions;
+    const Command* command = findCommand(options.command);
+    const bool readsData = (command && command->readsData) || options.occasions;
     if (readsData) requireFolder(options.dataDir, "data folder");
     return;
   }
-  if (!options.output.empty() || !options.design.empty() || options.occasions || options.crlf) {
-    throw UsageError("-o, --design, --occasions and --crlf belong to a command (see --help)");
+  if (!options.output.empty() || !options.designs.empty() || options.occasions || options.crlf ||
+      !options.format.empty() || !options.from.empty() || options.monday) {
+    throw UsageError(
+        "-o, --format, --design, --from, --monday, --occasions and --crlf belong to a command "
+        "(see --help)");
   }
   if (options.host == "headless" && (options.keys.empty() || options.outDir.empty())) {
     throw UsageError("--headless needs --keys SCRIPT and --out DIR");
   }
-  requireWritableFolder(options.dataDir, "data folder");
+  requireWritableFolder(options.dataDir, "data folder", calls);
   if (options.host == "headless") return;  // its screen dumps go into the output folder
-  requireWritableFolder(options.dumpDir, "screen dump folder");
+  requireWritableFolder(options.dumpDir, "screen dump folder", calls);
   if (options.host == "sdl") {
     if (const auto why = whyNoWindow()) throw UsageError("cannot open a window: " + *why);
   }
@@ -198,14 +218,8 @@ std::string usageText() {
          "       jkcal COMMAND ... [options]  a calendar straight to a file or printer\n"
          "J&K Calendar: month pages with pictures, yearly calendars and occasion lists.\n"
          "\n"
-         "Commands:\n"
-         "  year YEAR          the yearly calendar (1810-2380) as text; --crlf for the\n"
-         "                     printer's bytes, -o FILE.pdf|FILE.txt, --printer DEST\n"
-         "  month YEAR MONTH -o FILE.png|FILE.pdf [--design NAME] [--occasions]\n"
-         "                     the month page (MONTH 1-12, March or Mar); --occasions writes\n"
-         "                     the month file's NAME/DAY entries into the day boxes\n"
-         "  sheet MONTH        the month's occasion sheet; -o FILE.pdf|FILE.txt, --printer\n"
-         "  designs            the picture names, one a line\n"
+         "Commands:\n" +
+         commandHelp() +
          "\n"
          "Options (--option value or --option=value):\n" +
          helpLine("--host " + hostNames("|", "|"),

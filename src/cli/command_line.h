@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frontends/common/options.h"
+#include "system/system_calls.h"
 
 namespace jk {
 
@@ -16,10 +17,9 @@ class UsageError : public std::runtime_error {
 // one-line reason.
 Options parseCommandLine(const std::vector<std::string>& args);
 // Every check of the options a run needs before it starts (not --help or --version); throws
-// UsageError with a one-line reason.
-void checkCommandLine(const Options& options);
+// UsageError with a one-line reason. The folders are asked through `calls` (the real ones when
+// none are given).
+void checkCommandLine(const Options& options, SystemCalls* calls = nullptr);
 std::string usageText();
-// True for the words that name a command.
-bool isCommandName(const std::string& word);
 
 }  // namespace jk

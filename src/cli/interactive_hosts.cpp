@@ -28,8 +28,7 @@ HostParts makeParts(const Options& options, MessageLog& log) {
   HostParts parts;
   parts.printer = makePrinterDevice(destination, chosenPaper(options),
                                     [&log](const std::string& m) { log.report(m); });
-  auto* pictures = dynamic_cast<PicturePrinter*>(parts.printer.get());
-  parts.dumper = std::make_unique<ScreenDumper>(options.dumpDir, pictures, log);
+  parts.dumper = std::make_unique<ScreenDumper>(options.dumpDir, parts.printer->pictures(), log);
   return parts;
 }
 
@@ -45,17 +44,17 @@ DiskFileStore dataFolder(const Options& options, MessageLog& log) {
 // The window lives in a module with SDL2, loaded only by a run that opens it. Throws
 // std::runtime_error (ModuleMissing among them) when no window can be opened.
 std::unique_ptr<Host> openWindow(const Options& options, MessageLog& log) {
-  const auto open = [] {
+  const WindowModule& module = [] {
     try {
-      return reinterpret_cast<WindowModuleFactoryFunction>(
-          loadModuleFactory("jkcal-window", WindowModuleFactory));
+      return *reinterpret_cast<WindowModuleFactoryFunction>(
+          loadModuleFactory("jkcal-window", WindowModuleFactory))();
     } catch (const ModuleMissing& missing) {
       throw ModuleMissing(std::string("cannot open a window: ") + missing.what());
     }
   }();
   HostParts parts = makeParts(options, log);
   WindowParts window{std::move(parts.printer), std::move(parts.dumper), &log};
-  return std::unique_ptr<Host>(open(window));
+  return module.open(window);
 }
 
 std::unique_ptr<Host> openTerminal(const Options& options, MessageLog& log) {

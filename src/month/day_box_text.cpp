@@ -23,9 +23,10 @@ struct TextLine {
 
 // The lines of a day's box that nothing else stands on.
 std::vector<TextLine> freeLines(const MonthSetUp& month, int day) {
-  const TextCell cell = dayNumberCell(day, month.firstWeekday);
+  const int first = firstDayColumn(month);
+  const TextCell cell = dayNumberCell(day, first);
   const bool sixthWeekBelow = cell.row == FifthWeekRow && day + 7 <= month.daysInMonth &&
-                              dayNumberCell(day + 7, month.firstWeekday).row == SixthWeekRow;
+                              dayNumberCell(day + 7, first).row == SixthWeekRow;
   if (cell.row == SixthWeekRow || sixthWeekBelow) {
     return {{cell.row, cell.column + NumberColumns, BoxColumns - NumberColumns}};
   }

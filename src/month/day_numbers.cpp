@@ -18,7 +18,7 @@ std::string dayLabel(int day) {
   return label;
 }
 
-// The sixth week shares the fifth row's Sunday box, and its Monday box too when a second day
+// The sixth week shares the fifth row's first box, and its second box too when a second day
 // spills over; the split line runs across just those boxes.
 void drawSplitLine(GraphicsScreen& graphics, int sundayDay, int daysInMonth) {
   const int right = sundayDay + 1 <= daysInMonth ? 180 : 90;
@@ -27,16 +27,20 @@ void drawSplitLine(GraphicsScreen& graphics, int sundayDay, int daysInMonth) {
 
 }  // namespace
 
-TextCell dayNumberCell(int day, int firstWeekday) {
-  const int place = day + firstWeekday - 2;
+TextCell dayNumberCell(int day, int firstColumn) {
+  const int place = day + firstColumn - 2;
   const int week = place / 7;
   const int weekday = place % 7;
   const int row = week < 5 ? 6 + 4 * week : SixthWeekRow;
   return {row, weekColumnStart[static_cast<std::size_t>(weekday)]};
 }
 
+int firstDayColumn(const MonthSetUp& month) {
+  return weekColumn(month.firstWeekday, month.weekStart);
+}
+
 void placeDayNumbers(Screen& screen, const MonthSetUp& month) {
-  const int first = month.firstWeekday;
+  const int first = firstDayColumn(month);
   const int days = month.daysInMonth;
   for (int weekday = 0; weekday < 7; ++weekday) {
     for (int week = 0; week < 6; ++week) {

@@ -1,5 +1,4 @@
 #include <array>
-#include <string_view>
 
 #include "month/day_numbers.h"
 #include "month/month_page.h"
@@ -17,20 +16,8 @@ constexpr int GridTop = 35;
 constexpr int GridBottom = 199;
 constexpr int GridRight = 630;
 
-struct Heading {
-  std::string_view text;
-  int column;
-};
-
-constexpr std::array<Heading, 7> WeekdayHeadings = {{
-    {"SUN", 6},
-    {"MON", 17},
-    {"TUE", 28},
-    {"WED", 39},
-    {"THU", 51},
-    {"FRI", 62},
-    {"SAT", 73},
-}};
+// Where each column's weekday heading stands: "SUN" .. "SAT" on a Sunday-first page.
+constexpr std::array<int, 7> HeadingColumns = {6, 17, 28, 39, 51, 62, 73};
 constexpr int HeadingRow = 4;
 
 void drawGrid(GraphicsScreen& graphics) {
@@ -38,10 +25,11 @@ void drawGrid(GraphicsScreen& graphics) {
   for (int y : HorizontalLineY) graphics.drawLine(0, y, GridRight, y);
 }
 
-void writeHeadings(Screen& screen) {
-  for (const Heading& heading : WeekdayHeadings) {
-    screen.locate(HeadingRow, heading.column);
-    screen.writeText(heading.text);
+void writeHeadings(Screen& screen, WeekStart start) {
+  const auto names = weekdayNames(start);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    screen.locate(HeadingRow, HeadingColumns[i]);
+    screen.writeText(names[i]);
   }
 }
 
@@ -49,7 +37,7 @@ void writeHeadings(Screen& screen) {
 
 void drawMonthPage(Screen& screen, const MonthSetUp& month) {
   drawGrid(screen.graphics());
-  writeHeadings(screen);
+  writeHeadings(screen, month.weekStart);
   screen.locate(1, 1);
   screen.writeNumber(month.calendarYear);
   drawMonthTitle(screen.graphics(), month.currentMonthNumber);

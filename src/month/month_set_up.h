@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/week_start.h"
+
 namespace jk {
 
 // What the month page is drawn from: the month picked, and what the set-up prompts asked.
@@ -10,6 +12,8 @@ struct MonthSetUp {
   std::int16_t daysInMonth = 0;         // 28 .. 31
   std::int16_t calendarYear = 0;        // 1810 .. 2380
   std::int16_t firstWeekday = 0;        // 1 = Sunday .. 7 = Saturday
+  // The page's left column: the screens keep Sunday; a printed calendar may ask for Monday.
+  WeekStart weekStart = WeekStart::Sunday;
 };
 
 }  // namespace jk

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/key.h"
+#include "platform/picture_printer.h"
 #include "platform/screen.h"
 
 namespace jk {
@@ -24,6 +25,10 @@ class PrinterDevice {
   virtual void endJob() = 0;
   // Given by the host that owns the device; a device that never waits ignores it.
   virtual void setWaitHook(PrinterWaitHook) {}
+
+  // The abilities a destination may have besides a job's bytes, each by name; none by default.
+  // Printing the screen dump as a page (PDF and spooler destinations).
+  virtual PicturePrinter* pictures() { return nullptr; }
 };
 
 // The narrow interface between the program and the machine it runs on. Each front end (the

@@ -10,7 +10,7 @@ namespace {
 
 // The PDF writer lives in a module with cairo, loaded at the first PDF. A machine without it (or
 // without cairo) cannot make one: that is a printer failure naming what is missing.
-const PdfModule& pdfModule() {
+const PdfModule& loadPdfModule() {
   try {
     const auto factory = reinterpret_cast<PdfModuleFactoryFunction>(
         loadModuleFactory("jkcal-pdf", PdfModuleFactory));
@@ -18,6 +18,12 @@ const PdfModule& pdfModule() {
   } catch (const ModuleMissing& missing) {
     throw PlatformFailure(std::string("cannot make a PDF: ") + missing.what());
   }
+}
+
+// Loaded once a process; a load that failed is tried again at the next PDF.
+const PdfModule& pdfModule() {
+  static const PdfModule& module = loadPdfModule();
+  return module;
 }
 
 }  // namespace
@@ -28,6 +34,10 @@ std::string textPdf(const std::vector<PrintedPage>& pages, const PageLayout& lay
 
 std::string screenPdf(const ScreenPixels& pixels, const PageLayout& layout) {
   return pdfModule().screenPdf(pixels, layout);
+}
+
+std::string documentPdf(const std::vector<DocumentPage>& pages) {
+  return pdfModule().documentPdf(pages);
 }
 
 }  // namespace jk

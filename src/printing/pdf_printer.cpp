@@ -19,12 +19,12 @@ void PdfPrinterDevice::endJob() {
 }
 
 void PdfPrinterDevice::printPicture(const ScreenPixels& pixels, ScreenMode mode) {
-  save(screenPdf(pixels, picturePageLayout(paper_, mode)), "jkcal-screen", "the screen");
+  save(screenPdf(pixels, picturePageLayout(paper_, mode)), ScreenDumpStem, "the screen");
 }
 
 void PdfPrinterDevice::save(const std::string& pdf, const std::string& stem,
                             const std::string& what) {
-  const auto path = writeNewFile(folder_, stem, ".pdf", pdf);
+  const auto path = writeNewFile(folder_, stem, ".pdf", pdf, calls_);
   if (report_) report_("printed " + what + " to " + path.string());
 }
 

@@ -3,9 +3,10 @@
 #include <string>
 
 #include "platform/host.h"
+#include "platform/picture_printer.h"
 #include "printing/layout/paper_size.h"
-#include "printing/picture_printer.h"
 #include "printing/print_report.h"
+#include "system/system_calls.h"
 
 namespace jk {
 
@@ -13,11 +14,14 @@ namespace jk {
 // on the paper as a line printer would print it.
 class PdfPrinterDevice : public PrinterDevice, public PicturePrinter {
  public:
-  PdfPrinterDevice(std::filesystem::path folder, PaperSize paper, PrintReport report)
-      : folder_(std::move(folder)), paper_(paper), report_(std::move(report)) {}
+  // The files are made through `calls` (the real ones when none are given).
+  PdfPrinterDevice(std::filesystem::path folder, PaperSize paper, PrintReport report,
+                   SystemCalls* calls = nullptr)
+      : folder_(std::move(folder)), paper_(paper), report_(std::move(report)), calls_(calls) {}
   void write(std::string_view bytes) override { job_ += bytes; }
   void endJob() override;
   void printPicture(const ScreenPixels& pixels, ScreenMode mode) override;
+  PicturePrinter* pictures() override { return this; }
 
  private:
   void save(const std::string& pdf, const std::string& stem, const std::string& what);
@@ -25,6 +29,7 @@ class PdfPrinterDevice : public PrinterDevice, public PicturePrinter {
   std::filesystem::path folder_;
   PaperSize paper_;
   PrintReport report_;
+  SystemCalls* calls_;
   std::string job_;
 };
 

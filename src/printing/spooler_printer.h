@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/picture_printer.h"
 #include "printing/destination_wait.h"
 #include "printing/layout/paper_size.h"
-#include "printing/picture_printer.h"
 #include "printing/print_report.h"
 
 namespace jk {
@@ -24,6 +24,7 @@ class SpoolerPrinterDevice : public PrinterDevice, public PicturePrinter {
   void endJob() override;
   void setWaitHook(PrinterWaitHook hook) override { hook_ = std::move(hook); }
   void printPicture(const ScreenPixels& pixels, ScreenMode mode) override;
+  PicturePrinter* pictures() override { return this; }
 
  private:
   void submit(const std::string& document, const std::string& what);

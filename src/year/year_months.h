@@ -2,6 +2,8 @@
 #include <array>
 #include <string>
 
+#include "platform/week_start.h"
+
 namespace jk {
 
 // One month of the year as the yearly calendar lists it.
@@ -22,6 +24,8 @@ struct YearCalendar {
   MonthTable months;
   std::array<int, 12> startWeekday{};  // 1 = Sunday .. 7 = Saturday, month 1 at index 0
   DayNumberTexts dayNumberText;
+  // The weekday on the left of each week line: the screen's page begins on Sunday.
+  WeekStart weekStart = WeekStart::Sunday;
 
   const MonthRow& month(int m) const { return months[static_cast<std::size_t>(m - 1)]; }
   int monthStartWeekday(int m) const { return startWeekday[static_cast<std::size_t>(m - 1)]; }

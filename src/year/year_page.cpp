@@ -22,15 +22,22 @@ std::string blanks(int n) {
   return std::string(static_cast<std::size_t>(n), ' ');
 }
 
+// "SUN MON TUE WED THU FRI SAT " for a week that begins on Sunday.
+std::string weekdayLine(WeekStart start) {
+  std::string line;
+  for (std::string_view name : weekdayNames(start)) (line += name) += ' ';
+  return line;
+}
+
 }  // namespace
 
 int appendMonthBlock(YearPage& page, const YearCalendar& calendar, int m, int b) {
   const MonthRow& month = calendar.month(m);
   page.line(b) += monthTitle(month.monthName);
-  page.line(b + 1) += "SUN MON TUE WED THU FRI SAT ";
+  page.line(b + 1) += weekdayLine(calendar.weekStart);
   page.line(b + 2) += std::string(27, '-') + " ";
   int c = b + 3;
-  int w = calendar.monthStartWeekday(m) - 1;
+  int w = weekColumn(calendar.monthStartWeekday(m), calendar.weekStart) - 1;
   page.line(c) += blanks(4 * w);
   for (int day = 1; day <= month.monthLength; ++day) {
     if (w == 7) {

@@ -100,7 +100,7 @@ TEST(YearCommand, WritesTextPdfAndPrinterDestinations) {
 std::string dumpedPage(int month, int firstWeekday, const std::string& typing) {
   const auto run =
       runScript(test::toMonthPage(month, firstWeekday, 14) + typing + "{Enter}{PrtSc}");
-  return readFile(run.outDir / "dump-1.png");
+  return readFile(run.outDir / "jkcal-screen-001.png");
 }
 
 std::string commandPage(const std::vector<std::string>& args) {
@@ -121,8 +121,8 @@ TEST(MonthCommand, EqualsTheScreenDumpOfTheSamePage) {
   EXPECT_EQ(pixelDifference(commandPage({"month", "1987", "may", "--design=heart"}),
                             dumpedPage(5, 6, "")),
             "");
-  const std::string noPicture =
-      readFile(runScript(test::toMonthPage(2, 1, 5) + "{Enter}{PrtSc}").outDir / "dump-1.png");
+  const std::string noPicture = readFile(
+      runScript(test::toMonthPage(2, 1, 5) + "{Enter}{PrtSc}").outDir / "jkcal-screen-001.png");
   EXPECT_EQ(pixelDifference(commandPage({"month", "1987", "FEBRUARY"}), noPicture), "")
       << "a 28-day February";
 }
@@ -187,7 +187,7 @@ TEST(Commands, RefuseBadInputWithOneLineAndLeaveNoFileBehind) {
       {{"year", "2381"}, "2381"},
       {{"year", "19.5"}, "19.5"},
       {{"year", "-1987"}, "-1987"},
-      {{"year"}, "usage"},
+      {{"year", "1987", "1988"}, "usage"},
       {{"year", "1987", "--crlf=yes"}, "--crlf"},
       {{"year", "1987", "-o", (folder / "y.doc").string()}, "y.doc"},
       {{"year", "1987", "--printer", "nowhere"}, "nowhere"},

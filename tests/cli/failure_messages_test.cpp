@@ -80,7 +80,7 @@ TEST(FailureMessages, NameTheCauseAsItHappens) {
       {"year-printer", nullptr, "", "file:/nonexistent-folder/printer.prn", PrintYear + "mq",
        "cannot open /nonexistent-folder/printer.prn: No such file or directory", nullptr, "quit"},
       {"year-printed", nullptr, "", "", PrintYear + "q", "printed ", "/printer.prn", "quit"},
-      {"dump", nullptr, "", "", "{PrtSc}q", "screen saved as ", "/dump-1.png", "quit"},
+      {"dump", nullptr, "", "", "{PrtSc}q", "screen saved as ", "/jkcal-screen-001.png", "quit"},
   };
   for (const Cause& c : causes) {
     SCOPED_TRACE(c.name);

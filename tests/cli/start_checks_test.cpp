@@ -14,6 +14,7 @@
 
 #include "cli/command_line.h"
 #include "support/temp_folder.h"
+#include "support/user_calls.h"
 #include "system/display_check.h"
 
 namespace jk {
@@ -50,9 +51,9 @@ class Environment {
 };
 
 // The reason checkCommandLine gives, or "" when it lets the run start.
-std::string refusal(const Options& options) {
+std::string refusal(const Options& options, SystemCalls* calls = nullptr) {
   try {
-    checkCommandLine(options);
+    checkCommandLine(options, calls);
     return "";
   } catch (const UsageError& e) {
     return e.what();
@@ -79,8 +80,9 @@ TEST(StartChecks, TheDataFolderMustBeAFolderOnEveryHost) {
   }
 }
 
+// As its owner meets it, root or not.
 TEST(StartChecks, TheDataFolderMustBeWritable) {
-  if (::geteuid() == 0) GTEST_SKIP() << "every folder is writable for root";
+  test::UserCalls calls;
   const test::TempFolder scratch;
   const fs::path folder = scratch / "read-only";
   fs::create_directories(folder);
@@ -90,7 +92,7 @@ TEST(StartChecks, TheDataFolderMustBeWritable) {
   options.keys = "-";
   options.outDir = "out";
   options.dataDir = folder.string();
-  EXPECT_EQ(refusal(options),
+  EXPECT_EQ(refusal(options, &calls),
             "data folder '" + folder.string() + "' cannot be written: Permission denied");
   fs::permissions(folder, fs::perms::owner_all);
 }

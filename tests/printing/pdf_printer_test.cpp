@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,9 +13,11 @@
 #include "platform/failure.h"
 #include "platform/host.h"
 #include "platform/printer.h"
+#include "printing/pdf_printer.h"
 #include "printing/printer_destination.h"
 #include "support/pdf_reader.h"
 #include "support/temp_folder.h"
+#include "support/user_calls.h"
 #include "system/new_file.h"
 
 namespace jk {
@@ -130,13 +131,15 @@ TEST_F(PdfFolder, AnEmptyJobWritesNoFileAndAMissingFolderIsRefused) {
                std::invalid_argument);
 }
 
+// As its owner meets it, root or not.
 TEST_F(PdfFolder, AFolderThatCannotTakeTheFileIsAPrinterFailure) {
-  auto device = makePrinterDevice("pdf:" + dir_.string(), PaperSize::Letter);
+  test::UserCalls calls;
+  PdfPrinterDevice device(dir_, PaperSize::Letter, {}, &calls);
   fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-  device->write("X\r\n");
-  if (::access(dir_.c_str(), W_OK) == 0) GTEST_SKIP() << "running as a user who writes anywhere";
-  EXPECT_THROW(device->endJob(), PlatformFailure);
+  device.write("X\r\n");
+  EXPECT_THROW(device.endJob(), PlatformFailure);
   fs::permissions(dir_, fs::perms::owner_all);
+  EXPECT_TRUE(fs::is_empty(dir_));
 }
 
 TEST_F(PdfFolder, NewFilesTakeTheNextFreeNumber) {

@@ -122,8 +122,8 @@ TEST_F(DumpFolder, ATextScreenPrintsUprightAcrossTheTopOfThePage) {
 TEST(HeadlessDump, WithTheDefaultPrinterOnlyThePictureIsSaved) {
   const auto run = test::runScript("{PrtSc}");
   EXPECT_EQ(run.count("dump"), 1);
-  EXPECT_TRUE(fs::exists(run.outDir / "dump-1.png"));
-  EXPECT_NE(run.events().find("screen saved as " + (run.outDir / "dump-1.png").string()),
+  EXPECT_TRUE(fs::exists(run.outDir / "jkcal-screen-001.png"));
+  EXPECT_NE(run.events().find("screen saved as " + (run.outDir / "jkcal-screen-001.png").string()),
             std::string::npos);
   EXPECT_EQ(run.events().find("printed"), std::string::npos);
   EXPECT_EQ(run.printerBytes(), "");

@@ -18,6 +18,7 @@
 #include "support/faulty_calls.h"
 #include "support/headless_run.h"
 #include "support/temp_folder.h"
+#include "support/user_calls.h"
 #include "system/disk_file_store.h"
 
 namespace jk {
@@ -92,11 +93,12 @@ TEST_F(FileStoreTest, FailedSaveSaysWhyAndLeavesTheOldFileByteForByte) {
             "APR: cannot save: Input/output error");
 }
 
+// As its owner meets it, root or not.
 TEST_F(FileStoreTest, AReadOnlyFileIsNotReplaced) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
   put("JAN", "\"old\"\r\n");
   fs::permissions(folder_ / "JAN", fs::perms::owner_read | fs::perms::group_read);
-  DiskFileStore store(folder_);
+  test::UserCalls calls;
+  DiskFileStore store(folder_, {}, &calls);
   EXPECT_THROW(store.writeWholeFile("JAN", "new"), PlatformFailure);
   EXPECT_EQ(readFile(folder_ / "JAN"), "\"old\"\r\n");
   EXPECT_EQ(names(), (std::vector<std::string>{"JAN"}));

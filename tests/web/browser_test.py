@@ -57,8 +57,13 @@ class Page:
     def __init__(self, driver, url):
         self.driver = driver
         self.url = url
+        self.hooked = set()
 
     def open(self):
+        import web_session
+        if self.driver.current_window_handle not in self.hooked:
+            web_session.add_hooks(self.driver)
+            self.hooked.add(self.driver.current_window_handle)
         self.driver.get(self.url)
         self.wait_for("return window.jkcalPage && jkcalPage.firstScreenAt !== null", 20)
         self.settle()
@@ -76,9 +81,9 @@ class Page:
 
     def settle(self):
         """Waits as the headless host's {Snap} does: the keys read, a clock tick passes."""
-        reads = self.value("jkcalPage.emptyReads")
+        reads = self.value("jkcalPage.keyWaits")
         start = time.time()
-        self.wait_for("return jkcalPage.emptyReads >= %d || jkcalPage.endStatus !== null"
+        self.wait_for("return jkcalPage.keyWaits >= %d || jkcalPage.endStatus !== null"
                       % (reads + 2))
         time.sleep(max(0, 1.5 * TICK - (time.time() - start)))
 
@@ -113,6 +118,8 @@ def snapshot(out_dir, name):
 
 
 class BrowserCase(unittest.TestCase):
+    DEVICE = None  # a phone or tablet to emulate (web_session.PIXEL_7), or a desktop
+
     def setUp(self):
         import web_session
         self.work = tempfile.mkdtemp(prefix="jkcal-web-test-")
@@ -121,7 +128,8 @@ class BrowserCase(unittest.TestCase):
         self.profile = os.path.join(self.work, "profile")
         self.server = web_session.serve(SITE)
         self.url = self.server.__enter__()
-        self.session = web_session.browser(downloads=self.downloads, profile=self.profile)
+        self.session = web_session.browser(downloads=self.downloads, profile=self.profile,
+                                           device=self.DEVICE)
         self.driver = self.session.__enter__()
         self.page = Page(self.driver, self.url)
 
@@ -192,6 +200,78 @@ class Screens(BrowserCase):
         self.expect_same_screens("{Down}{Enter}19{Snap typing}")
         self.assertTrue(self.page.value(
             "getComputedStyle(document.getElementById('cursor')).display !== 'none'"))
+
+
+class Touch(BrowserCase):
+    """A phone held upright: real touch events on the keys beside the screen, text inserted in
+    the text field as a soft keyboard inserts it."""
+
+    import web_session
+    DEVICE = web_session.PIXEL_7
+
+    def tap(self, selector):
+        """Touches the element's middle and lifts the finger, as CDP's touch events do."""
+        x, y = self.page.value(
+            "(() => { const r = document.querySelector('%s').getBoundingClientRect();"
+            " return [r.x + r.width / 2, r.y + r.height / 2]; })()" % selector)
+        point = {"x": x, "y": y, "radiusX": 4, "radiusY": 4, "force": 1, "id": 1}
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                    {"type": "touchStart", "touchPoints": [point]})
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                    {"type": "touchEnd", "touchPoints": []})
+        self.page.settle()
+
+    def tap_keys(self, *names):
+        for name in names:
+            self.tap('#keys [data-key="%s"]' % name)
+
+    def test_taps_and_typed_text_reach_the_month_page_as_keys_do(self):
+        script = "{Enter}1987{Enter}{Down}{Down}{Enter}{Enter}{Down}{Enter}{Snap page}"
+        out = headless(script, self.folder("data"), self.folder("out"))
+        self.page.open()
+        self.assertTrue(self.page.value("document.body.classList.contains('keys-shown')"))
+        self.assertEqual(self.page.value("document.activeElement.id"), "screen")
+        width = self.page.value("document.getElementById('screen').getBoundingClientRect().width"
+                                " / window.innerWidth")
+        self.assertGreaterEqual(width, 0.9)
+        self.tap_keys("Enter")
+        # The year is a typed line: the page offers its text field by itself.
+        self.assertEqual(self.page.value("document.activeElement.id"), "type")
+        self.tap('#keys [data-action="type"]')
+        self.driver.execute_cdp_cmd("Input.insertText", {"text": "1987"})
+        self.page.settle()
+        self.tap_keys("Enter", "Down", "Down", "Enter", "Enter", "Down", "Enter")
+        self.assertEqual(self.page.snapshot(), snapshot(out, "page"))
+        # No gesture leaves the program: the screen takes no panning or zoom.
+        self.assertEqual(self.page.value(
+            "getComputedStyle(document.getElementById('screen')).touchAction"), "none")
+        self.assertEqual(self.page.value(
+            "getComputedStyle(document.documentElement).overscrollBehaviorX"), "none")
+
+    def test_a_held_backspace_repeats_and_letters_typed_answer_the_screens(self):
+        script = "{Down}{Enter}1{Bksp}{Snap empty}1987{Enter}D{Snap year}"
+        out = headless(script, self.folder("data"), self.folder("out"))
+        self.page.open()
+        self.tap_keys("Down", "Enter")
+        self.driver.execute_cdp_cmd("Input.insertText", {"text": "1987"})
+        self.page.settle()
+        x, y = self.page.value(
+            "(() => { const r = document.querySelector('#keys [data-key=\"Bksp\"]')"
+            ".getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()")
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                    {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+        time.sleep(0.9)
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                    {"type": "touchEnd", "touchPoints": []})
+        self.page.settle()
+        # Held past the delay, Backspace went on until the line was empty.
+        self.assertEqual(self.page.snapshot(), snapshot(out, "empty"))
+        self.driver.execute_cdp_cmd("Input.insertText", {"text": "1987"})
+        self.page.settle()
+        self.tap_keys("Enter")
+        self.driver.execute_cdp_cmd("Input.insertText", {"text": "D"})
+        self.page.settle()
+        self.assertEqual(self.page.snapshot(), snapshot(out, "year"))
 
 
 class Beeps(BrowserCase):

@@ -1,9 +1,15 @@
 #include "cli/commands/commands.h"
 
+#include <ctime>
+#include <memory>
+
 #include "app/calendar_products.h"
 #include "cli/command_line.h"
+#include "cli/commands/calendar_output.h"
 #include "cli/commands/command_error.h"
+#include "cli/commands/command_output.h"
 #include "cli/commands/command_printer.h"
+#include "cli/commands/day_entries.h"
 #include "cli/commands/month_output.h"
 #include "cli/commands/output_file.h"
 #include "cli/commands/printed_output.h"
@@ -35,6 +41,16 @@ int yearOperand(const std::string& text) {
   return year;
 }
 
+// This year in the local time zone, as `cal` takes it.
+int thisYear() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (now == static_cast<std::time_t>(-1) || !::localtime_r(&now, &local)) {
+    throw CommandError("cannot tell this year from the clock: give YEAR");
+  }
+  return local.tm_year + 1900;
+}
+
 int monthOperand(const std::string& text) {
   if (auto month = monthNamed(text)) return *month;
   throw UsageError("month '" + text +
@@ -50,38 +66,135 @@ int designOption(const std::string& name) {
 
 void refuseOptions(const Options& a, bool output, bool printer, bool design) {
   if (!output && !a.output.empty()) throw UsageError(a.command + " takes no -o");
+  if (!output && !a.format.empty()) throw UsageError(a.command + " takes no --format");
   if (!printer && !a.printer.empty()) throw UsageError(a.command + " takes no --printer");
-  if (!design && (!a.design.empty() || a.occasions)) {
+  if (!design && (!a.designs.empty() || a.occasions)) {
     throw UsageError(a.command + " takes no --design or --occasions");
   }
 }
 
+// Only the calendar runs from another month than January.
+void refuseCalendarOptions(const Options& a, bool monday) {
+  if (!a.from.empty()) throw UsageError(a.command + " takes no --from (calendar does)");
+  if (!monday && a.monday) throw UsageError(a.command + " takes no --monday");
+}
+
+WeekStart weekStart(const Options& a) {
+  return a.monday ? WeekStart::Monday : WeekStart::Sunday;
+}
+
 void runYear(const Options& a) {
-  needOperands(a, 1, "year YEAR [--crlf] [-o FILE.pdf|FILE.txt | --printer DEST]");
+  if (a.operands.size() > 1) {
+    throw UsageError(
+        "usage: jkcal year [YEAR] [--monday] [--crlf] [-o FILE.pdf|FILE.txt|- | "
+        "--printer DEST] (see --help)");
+  }
   refuseOptions(a, true, true, false);
-  const int year = yearOperand(a.operands[0]);
-  deliverPrintout(a, printedBytes([year](Printer& printer) { printYearCalendar(printer, year); }));
+  refuseCalendarOptions(a, true);
+  const int year = yearOperand(a.operands.empty() ? std::to_string(thisYear()) : a.operands[0]);
+  const WeekStart start = weekStart(a);
+  deliverPrintout(a, printedBytes([year, start](Printer& printer) {
+                    printYearCalendar(printer, year, start);
+                  }));
+}
+
+// The month files' entries when --occasions asks for them, and what the other sources give.
+struct DayEntrySources {
+  std::unique_ptr<DiskFileStore> occasions;
+  DayEntrySource more;
+};
+
+DayEntrySources dayEntrySources(const Options& a) {
+  DayEntrySources sources;
+  if (a.occasions) sources.occasions = std::make_unique<DiskFileStore>(a.dataDir);
+  sources.more = moreDayEntries(a);
+  return sources;
 }
 
 void runMonth(const Options& a) {
-  needOperands(a, 2, "month YEAR MONTH -o FILE.png|FILE.pdf [--design NAME] [--occasions]");
+  needOperands(a, 2,
+               "month YEAR MONTH -o FILE.png|FILE.pdf|- [--design NAME] [--occasions] [--monday]");
   refuseOptions(a, true, false, true);
+  refuseCalendarOptions(a, true);
   MonthPageRequest request;
   request.year = yearOperand(a.operands[0]);
   request.month = monthOperand(a.operands[1]);
-  request.designSlot = designOption(a.design);
-  if (a.output.empty()) throw UsageError("month needs -o FILE.png or -o FILE.pdf");
-  checkMonthOutput(a.output);
-  DiskFileStore occasions(a.dataDir);
-  if (a.occasions) request.occasions = &occasions;
+  request.designSlot = noGraphicsSlot();
+  for (const std::string& design : a.designs) {
+    if (design.find('=') != std::string::npos) {
+      throw UsageError("month takes --design NAME; MON=NAME is for calendar");
+    }
+    request.designSlot = designOption(design);
+  }
+  request.weekStart = weekStart(a);
+  const OutputKind kind = monthOutput(a);
+  const DayEntrySources sources = dayEntrySources(a);
+  request.occasions = sources.occasions.get();
+  if (sources.more) request.moreEntries = sources.more(request.year, request.month);
   Screen screen;
   drawMonthCalendar(screen, request);
-  writeMonthPage(a.output, screen, chosenPaper(a));
+  writeRequestedOutput(a.output, monthPageBytes(kind, screen, chosenPaper(a)));
+}
+
+// --design NAME for every month, MON=NAME for one; later ones change what earlier ones set.
+void chooseDesigns(const Options& a, std::array<int, 12>& slots) {
+  for (const std::string& design : a.designs) {
+    const auto eq = design.find('=');
+    if (eq == std::string::npos) {
+      slots.fill(designOption(design));
+      continue;
+    }
+    const std::string month = design.substr(0, eq);
+    const auto m = monthNamed(month);
+    if (!m) {
+      throw UsageError("--design " + design + ": '" + month +
+                       "' is not a month: JAN to DEC, a month's name or 1 to 12");
+    }
+    slots[static_cast<std::size_t>(*m - 1)] = designOption(design.substr(eq + 1));
+  }
+}
+
+void runCalendar(const Options& a) {
+  needOperands(a, 1,
+               "calendar YEAR -o FILE.pdf|DIR|- [--from MONTH] [--design [MON=]NAME] "
+               "[--occasions] [--monday]");
+  refuseOptions(a, true, false, true);
+  CalendarRequest calendar;
+  calendar.year = yearOperand(a.operands[0]);
+  if (!a.from.empty()) {
+    const auto from = monthNamed(a.from);
+    if (!from) {
+      throw UsageError("--from '" + a.from +
+                       "' is not a month: 1 to 12, a name such as September, or its first three "
+                       "letters");
+    }
+    calendar.firstMonth = *from;
+    if (calendar.firstMonth > 1 && calendar.year == LastCalendarYear) {
+      throw UsageError("--from " + a.from + " runs into " + std::to_string(LastCalendarYear + 1) +
+                       ": the calendars end with " + std::to_string(LastCalendarYear));
+    }
+  }
+  calendar.designSlots = seasonalDesigns();
+  chooseDesigns(a, calendar.designSlots);
+  calendar.weekStart = weekStart(a);
+  const CalendarOutput output = calendarOutput(a);
+  const DayEntrySources sources = dayEntrySources(a);
+  calendar.occasions = sources.occasions.get();
+  calendar.moreEntries = sources.more;
+  // The yearly page comes first in a calendar of the whole year, not in one from another month.
+  std::string yearBytes;
+  if (a.from.empty()) {
+    yearBytes = printedBytes([&calendar](Printer& printer) {
+      printYearCalendar(printer, calendar.year, calendar.weekStart);
+    });
+  }
+  writeCalendar(a, output, yearBytes, calendarMonthPages(calendar));
 }
 
 void runSheet(const Options& a) {
   needOperands(a, 1, "sheet MONTH [--crlf] [-o FILE.pdf|FILE.txt | --printer DEST]");
   refuseOptions(a, true, true, false);
+  refuseCalendarOptions(a, false);
   const int month = monthOperand(a.operands[0]);
   DiskFileStore files(a.dataDir);
   // The whole sheet is made first, so that a bad month file prints nothing.
@@ -93,19 +206,60 @@ void runSheet(const Options& a) {
 void runDesigns(const Options& a) {
   needOperands(a, 0, "designs");
   refuseOptions(a, false, false, false);
+  refuseCalendarOptions(a, false);
   std::string names;
   for (std::string_view name : designNames()) (names += name) += '\n';
   writeStandardOutput(names);
 }
 
+constexpr Command Commands[] = {
+    {"year",
+     "  year YEAR          the yearly calendar (1810-2380) as text; --crlf for the\n"
+     "                     printer's bytes, -o FILE.pdf|FILE.txt, --printer DEST\n",
+     runYear},
+    {"month",
+     "  month YEAR MONTH -o FILE.png|FILE.pdf [--design NAME] [--occasions]\n"
+     "                     the month page (MONTH 1-12, March or Mar); --occasions writes\n"
+     "                     the month file's NAME/DAY entries into the day boxes\n",
+     runMonth},
+    {"calendar",
+     "  calendar YEAR -o FILE.pdf|DIR|- [--from MONTH] [--design [MON=]NAME]\n"
+     "                     the year's page and its twelve month pages, as one PDF or a\n"
+     "                     PNG a month; --monday starts the weeks on Monday\n",
+     runCalendar},
+    {"sheet", "  sheet MONTH        the month's occasion sheet; -o FILE.pdf|FILE.txt, --printer\n",
+     runSheet, true},
+    {"designs", "  designs            the picture names, one a line\n", runDesigns},
+};
+
 }  // namespace
 
+std::span<const Command> commands() {
+  return Commands;
+}
+
+const Command* findCommand(std::string_view name) {
+  for (const Command& command : Commands) {
+    if (command.name == name) return &command;
+  }
+  return nullptr;
+}
+
+std::string commandNames() {
+  std::string names;
+  const std::size_t count = std::size(Commands);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) names += i + 1 == count ? " or " : ", ";
+    names += Commands[i].name;
+  }
+  return names;
+}
+
 void runCommand(const Options& a) {
+  const Command* command = findCommand(a.command);
+  if (!command) throw UsageError("unknown command '" + a.command + "' (" + commandNames() + ")");
   try {
-    if (a.command == "year") return runYear(a);
-    if (a.command == "month") return runMonth(a);
-    if (a.command == "sheet") return runSheet(a);
-    return runDesigns(a);
+    command->run(a);
   } catch (const PlatformFailure& failure) {
     throw CommandError(failure.what());
   }

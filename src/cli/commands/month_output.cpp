@@ -1,8 +1,6 @@
 #include "cli/commands/month_output.h"
 
-#include "cli/command_line.h"
-#include "cli/commands/output_file.h"
-#include "cli/commands/output_kind.h"
+#include "cli/commands/command_output.h"
 #include "frontends/common/screen_dump.h"
 #include "platform/screen_image.h"
 #include "printing/layout/page_layout.h"
@@ -10,20 +8,19 @@
 
 namespace jk {
 
-void checkMonthOutput(const std::string& path) {
-  const OutputKind kind = outputKind(path);
+OutputKind monthOutput(const Options& a) {
+  if (a.output.empty()) throw UsageError("month needs -o FILE.png, -o FILE.pdf or -o -");
+  const OutputKind kind = requestedOutput(a, OutputKind::Png);
   if (kind != OutputKind::Png && kind != OutputKind::Pdf) {
-    throw UsageError("-o " + path + ": the month page is written as FILE.png or FILE.pdf");
+    throw UsageError("-o " + a.output + ": the month page is written as FILE.png or FILE.pdf");
   }
+  return kind;
 }
 
-void writeMonthPage(const std::string& path, const Screen& screen, PaperSize paper) {
+std::string monthPageBytes(OutputKind kind, const Screen& screen, PaperSize paper) {
   const ScreenPixels pixels = renderScreen(screen);
-  if (outputKind(path) == OutputKind::Png) {
-    writeOutputFile(path, encodePng(monitorImage(pixels)));
-  } else {
-    writeOutputFile(path, screenPdf(pixels, picturePageLayout(paper, screen.mode())));
-  }
+  if (kind == OutputKind::Png) return encodePng(monitorImage(pixels));
+  return screenPdf(pixels, picturePageLayout(paper, screen.mode()));
 }
 
 }  // namespace jk

@@ -5,6 +5,7 @@
 
 #include "cli/command_line.h"
 #include "cli/commands/command_error.h"
+#include "cli/commands/command_output.h"
 #include "cli/commands/output_file.h"
 #include "cli/commands/output_kind.h"
 #include "printing/layout/line_paginator.h"
@@ -46,17 +47,25 @@ void deliverPrintout(const Options& a, const std::string& bytes) {
   if (!a.printer.empty() && !a.output.empty()) {
     throw UsageError("give -o FILE or --printer DEST, not both");
   }
+  if (!a.printer.empty() && !a.format.empty()) {
+    throw UsageError("--format names what -o - writes, not what a printer is sent");
+  }
   const std::string text = a.crlf ? bytes : withLineFeeds(bytes);
   if (!a.printer.empty()) return sendToPrinter(a.printer, chosenPaper(a), bytes);
-  if (a.output.empty() || a.output == "-") return writeStandardOutput(text);
-  switch (outputKind(a.output)) {
+  switch (requestedOutput(a, OutputKind::Text)) {
     case OutputKind::Pdf:
-      return writeOutputFile(a.output, textPdf(paginate(bytes), textPageLayout(chosenPaper(a))));
+      return writeRequestedOutput(a.output,
+                                  textPdf(paginate(bytes), textPageLayout(chosenPaper(a))));
     case OutputKind::Text:
-      return writeOutputFile(a.output, text);
-    default:
-      throw UsageError("-o " + a.output + ": a printout is written as FILE.pdf or FILE.txt");
+      return writeRequestedOutput(a.output, text);
+    case OutputKind::Png:
+    case OutputKind::Other:
+      break;
   }
+  if (a.output.empty() || a.output == "-") {
+    throw UsageError("--format " + a.format + ": a printout is written as text or pdf");
+  }
+  throw UsageError("-o " + a.output + ": a printout is written as FILE.pdf or FILE.txt");
 }
 
 }  // namespace jk

@@ -51,7 +51,16 @@ void InteractiveHost::present(const Screen& screen) {
 
 std::optional<Key> InteractiveHost::pollKey() {
   pump(0);
-  if (keys_.empty() && !closed_) pump(IdleMilliseconds);
+  if (keys_.empty() && !closed_) {
+    waitingForKey_ = true;
+    try {
+      pump(IdleMilliseconds);
+    } catch (...) {
+      waitingForKey_ = false;
+      throw;
+    }
+    waitingForKey_ = false;
+  }
   throwIfClosed();
   if (keys_.empty()) return std::nullopt;
   const Key key = keys_.front();

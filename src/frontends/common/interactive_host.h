@@ -52,6 +52,9 @@ class InteractiveHost : public Host {
   const Screen* currentScreen() const { return screen_; }
   // The frame shown last, or nullptr before the first.
   const Frame* currentFrame() const { return frame_ ? &*frame_ : nullptr; }
+  // True while pollKey() waits for input with no key typed ahead (the program reads the
+  // keyboard and nothing is there), false in the other waits.
+  bool waitingForKey() const { return waitingForKey_; }
   // The message shown beside the screen now (empty for none), for a host that draws it again.
   const std::string& shownMessage() const { return message_; }
 
@@ -72,6 +75,7 @@ class InteractiveHost : public Host {
   bool closed_ = false;
   bool printerWaiting_ = false;
   bool bySignal_ = false;
+  bool waitingForKey_ = false;
   MessageLog& log_;
   std::string message_;
   std::string arrived_;           // the latest message, not yet shown

@@ -13,12 +13,15 @@ enum class TerminalGraphics { Auto, Sixel, Kitty, None };
 
 // What the command line asks of a run; every front end starts from it.
 struct Options {
-  // A command ("year", "month", "sheet", "designs") and its operands; no command: the program
-  // at its screens.
+  // A command ("year", "month", "calendar", "sheet", "designs") and its operands; no command:
+  // the program at its screens.
   std::string command;
   std::vector<std::string> operands;
-  std::string output;  // a command's -o FILE
-  std::string design;  // month: --design NAME
+  std::string output;                // a command's -o FILE (calendar: or DIR), "-" standard output
+  std::string format;                // --format: what -o - writes (png, pdf)
+  std::vector<std::string> designs;  // each --design NAME or (calendar) MON=NAME, in order
+  std::string from;                  // calendar: --from MONTH
+  bool monday = false;               // weeks begin on Monday
   bool occasions = false;
   bool crlf = false;
 

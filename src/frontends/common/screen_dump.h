@@ -2,8 +2,8 @@
 #include <filesystem>
 
 #include "frontends/common/monitor_image.h"
+#include "platform/picture_printer.h"
 #include "platform/screen.h"
-#include "printing/picture_printer.h"
 #include "system/message_log.h"
 #include "system/png_writer.h"
 

@@ -14,9 +14,14 @@ struct WindowParts {
   MessageLog* log = nullptr;
 };
 
-// The module's one factory function, by name: opens the window and gives its host, owned by the
-// caller; throws std::runtime_error when no window can be opened.
-inline constexpr const char* WindowModuleFactory = "jkcalOpenWindow";
-using WindowModuleFactoryFunction = Host* (*)(WindowParts& parts);
+// What the window module offers. `open` opens the window and gives its host; throws
+// std::runtime_error when no window can be opened.
+struct WindowModule {
+  std::unique_ptr<Host> (*open)(WindowParts& parts);
+};
+
+// The module's one factory function, by name (C linkage, so it gives the table by address).
+inline constexpr const char* WindowModuleFactory = "jkcalWindowModule";
+using WindowModuleFactoryFunction = const WindowModule* (*)();
 
 }  // namespace jk

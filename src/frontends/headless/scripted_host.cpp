@@ -13,6 +13,7 @@
 #include "platform/screen_image.h"
 #include "printing/printer_destination.h"
 #include "system/disk_file_store.h"
+#include "system/new_file.h"
 
 namespace jk {
 
@@ -113,6 +114,7 @@ class ScriptedHost::RecordingPrinter : public PrinterDevice {
     accepted_ = 0;
   }
   void setWaitHook(PrinterWaitHook hook) override { device_->setWaitHook(std::move(hook)); }
+  PicturePrinter* pictures() override { return device_->pictures(); }
 
  private:
   void fail() {
@@ -157,7 +159,6 @@ ScriptedHost::ScriptedHost(std::vector<ScriptStep> script, Setup setup)
     memory_ = memory.get();
     printer = std::move(memory);
   }
-  pictures_ = dynamic_cast<PicturePrinter*>(printer.get());
   printer_ = std::make_unique<RecordingPrinter>(*this, std::move(printer));
   if (setup_.log) {
     setup_.log->setDisplay([this](const std::string& message) {
@@ -265,7 +266,8 @@ void ScriptedHost::usedUp() {
 // The screen as a PNG in the out folder and, where the printer takes pictures, on a page. A page
 // that cannot be printed is reported; the program goes on, as with the other hosts' dumps.
 void ScriptedHost::dump() {
-  const std::string file = "dump-" + std::to_string(++dumps_) + ".png";
+  // Numbered from 001 in each run, as the out folder is the run's own.
+  const std::string file = numberedFileName(ScreenDumpStem, ++dumps_, ".png");
   if (!setup_.outDir.empty()) {
     // The same picture as the window's screen dump saves.
     if (screen_) writePng(setup_.outDir / file, monitorImage(renderScreen(*screen_)));
@@ -274,9 +276,10 @@ void ScriptedHost::dump() {
   } else {
     event("dump", "\"file\": \"" + file + "\"");
   }
-  if (!screen_ || !pictures_) return;
+  PicturePrinter* pictures = printer_->pictures();
+  if (!screen_ || !pictures) return;
   try {
-    pictures_->printPicture(renderScreen(*screen_), screen_->mode());
+    pictures->printPicture(renderScreen(*screen_), screen_->mode());
   } catch (const PlatformFailure& failure) {
     report(std::string("screen dump failed: ") + failure.what());
   }

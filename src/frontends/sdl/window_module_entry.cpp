@@ -2,7 +2,17 @@
 #include "frontends/common/window_module.h"
 #include "frontends/sdl/sdl_host.h"
 
-extern "C" __attribute__((visibility("default"))) jk::Host* jkcalOpenWindow(
-    jk::WindowParts& parts) {
-  return new jk::SdlHost(std::move(parts.printer), std::move(parts.dumper), *parts.log);
+namespace {
+
+std::unique_ptr<jk::Host> openWindow(jk::WindowParts& parts) {
+  return std::make_unique<jk::SdlHost>(std::move(parts.printer), std::move(parts.dumper),
+                                       *parts.log);
+}
+
+constexpr jk::WindowModule Module = {openWindow};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) const jk::WindowModule* jkcalWindowModule() {
+  return &Module;
 }

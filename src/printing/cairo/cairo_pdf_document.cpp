@@ -119,36 +119,19 @@ void drawLine(cairo_t* cr, const std::string& line, int row, double baseline) {
   }
 }
 
-}  // namespace
-
-std::string cairoTextPdf(const std::vector<PrintedPage>& pages, const PageLayout& layout) {
-  std::string bytes;
-  {
-    Surface surface(cairo_pdf_surface_create_for_stream(appendBytes, &bytes, layout.pageWidth,
-                                                        layout.pageHeight));
-    cairo_pdf_surface_restrict_to_version(surface.get(), CAIRO_PDF_VERSION_1_4);
-    Context cr(cairo_create(surface.get()));
-    // The page image drawn at its own size, 8 x 11 inches, scaled onto the sheet.
-    const double scale = layout.content.width / PageImageWidth;
-    cairo_translate(cr.get(), layout.content.x, layout.content.y);
-    cairo_scale(cr.get(), scale, scale);
-    const double baseline = selectPrinterFont(cr.get());
-    cairo_set_source_rgb(cr.get(), 0, 0, 0);
-    for (const auto& page : pages) {
-      for (std::size_t row = 0; row < page.lines.size(); ++row) {
-        if (!page.lines[row].empty())
-          drawLine(cr.get(), page.lines[row], static_cast<int>(row), baseline);
-      }
-      cairo_show_page(cr.get());
-    }
-    check(cairo_status(cr.get()));
-    cairo_surface_finish(surface.get());
-    check(cairo_surface_status(surface.get()));
+// The page image drawn at its own size, 8 x 11 inches, scaled onto the sheet.
+void drawPrintedPage(cairo_t* cr, const PrintedPage& page, const PageLayout& layout) {
+  const double scale = layout.content.width / PageImageWidth;
+  cairo_translate(cr, layout.content.x, layout.content.y);
+  cairo_scale(cr, scale, scale);
+  const double baseline = selectPrinterFont(cr);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  for (std::size_t row = 0; row < page.lines.size(); ++row) {
+    if (!page.lines[row].empty()) drawLine(cr, page.lines[row], static_cast<int>(row), baseline);
   }
-  return withoutPageGroups(std::move(bytes));
 }
 
-std::string cairoScreenPdf(const ScreenPixels& pixels, const PageLayout& layout) {
+void drawScreenPage(cairo_t* cr, const ScreenPixels& pixels, const PageLayout& layout) {
   constexpr int W = GraphicsScreen::Width;
   constexpr int H = GraphicsScreen::Height;
   Surface image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, W, H));
@@ -161,24 +144,49 @@ std::string cairoScreenPdf(const ScreenPixels& pixels, const PageLayout& layout)
     for (int x = 0; x < W; ++x) row[x] = pixels[y * W + x] ? 0x000000 : 0xFFFFFF;
   }
   cairo_surface_mark_dirty(image.get());
+  cairo_translate(cr, layout.content.x, layout.content.y);
+  cairo_scale(cr, layout.content.width / W, layout.content.height / H);
+  cairo_set_source_surface(cr, image.get(), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_paint(cr);
+}
 
+}  // namespace
+
+std::string cairoDocumentPdf(const std::vector<DocumentPage>& pages) {
+  if (pages.empty()) throw PlatformFailure("cannot make a PDF without a page");
   std::string bytes;
   {
-    Surface surface(cairo_pdf_surface_create_for_stream(appendBytes, &bytes, layout.pageWidth,
-                                                        layout.pageHeight));
+    const PageLayout& first = pages.front().layout;
+    Surface surface(cairo_pdf_surface_create_for_stream(appendBytes, &bytes, first.pageWidth,
+                                                        first.pageHeight));
     cairo_pdf_surface_restrict_to_version(surface.get(), CAIRO_PDF_VERSION_1_4);
     Context cr(cairo_create(surface.get()));
-    cairo_translate(cr.get(), layout.content.x, layout.content.y);
-    cairo_scale(cr.get(), layout.content.width / W, layout.content.height / H);
-    cairo_set_source_surface(cr.get(), image.get(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_NEAREST);
-    cairo_paint(cr.get());
-    cairo_show_page(cr.get());
+    for (const DocumentPage& page : pages) {
+      // Each sheet takes its own size and way up before anything is drawn on it.
+      cairo_pdf_surface_set_size(surface.get(), page.layout.pageWidth, page.layout.pageHeight);
+      cairo_save(cr.get());
+      if (page.printed) drawPrintedPage(cr.get(), *page.printed, page.layout);
+      if (page.screen) drawScreenPage(cr.get(), *page.screen, page.layout);
+      cairo_restore(cr.get());
+      cairo_show_page(cr.get());
+    }
     check(cairo_status(cr.get()));
     cairo_surface_finish(surface.get());
     check(cairo_surface_status(surface.get()));
   }
   return withoutPageGroups(std::move(bytes));
+}
+
+std::string cairoTextPdf(const std::vector<PrintedPage>& pages, const PageLayout& layout) {
+  std::vector<DocumentPage> sheets;
+  for (const PrintedPage& page : pages) sheets.push_back({layout, &page, nullptr});
+  if (sheets.empty()) sheets.push_back({layout, nullptr, nullptr});  // a job with nothing on it
+  return cairoDocumentPdf(sheets);
+}
+
+std::string cairoScreenPdf(const ScreenPixels& pixels, const PageLayout& layout) {
+  return cairoDocumentPdf({{layout, nullptr, &pixels}});
 }
 
 }  // namespace jk

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr jk::PdfModule Module = {jk::cairoTextPdf, jk::cairoScreenPdf};
+constexpr jk::PdfModule Module = {jk::cairoTextPdf, jk::cairoScreenPdf, jk::cairoDocumentPdf};
 
 }  // namespace
 

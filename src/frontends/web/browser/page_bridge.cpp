@@ -4,13 +4,20 @@
 
 #include <cstdlib>
 
+#include "frontends/web/screen_text.h"
+
 // Each function hands its work to the page's script object, Module.jkcalPage.
 
 EM_JS(void, jkcalAttach, (void* host), { Module.jkcalPage.attach(host); });
 
-EM_JS(void, jkcalShowScreen, (const unsigned char* pixels, int cursor, int row, int column), {
-  Module.jkcalPage.showScreen(HEAPU8.subarray(pixels, pixels + 640 * 200), cursor, row, column);
-});
+EM_JS(void, jkcalShowScreen,
+      (const unsigned char* pixels, int cursor, int row, int column, const char* text,
+       int textLength, int typingLine),
+      {
+        Module.jkcalPage.showScreen(HEAPU8.subarray(pixels, pixels + 640 * 200), cursor, row,
+                                    column, UTF8ArrayToString(HEAPU8, text, textLength),
+                                    typingLine);
+      });
 
 EM_JS(void, jkcalSleep, (int milliseconds, int readingKeys), {
   Asyncify.handleSleep(
@@ -85,8 +92,10 @@ void attach(void* host) {
   jkcalAttach(host);
 }
 
-void showScreen(const ScreenPixels& pixels, Cursor cursor) {
-  jkcalShowScreen(pixels.data(), cursor.visible, cursor.row, cursor.column);
+void showScreen(const Frame& frame, Cursor cursor) {
+  const std::string text = screenText(frame);
+  jkcalShowScreen(frame.pixels.data(), cursor.visible, cursor.row, cursor.column, text.data(),
+                  size(text), frame.typingLine);
 }
 
 void sleep(int milliseconds, bool readingKeys) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/frame.h"
 #include "platform/grey_image.h"
 #include "platform/screen_image.h"
 
@@ -18,7 +19,8 @@ struct Cursor {
 
 // Tells the page which host to call back (the screen dump button, the tab closing).
 void attach(void* host);
-void showScreen(const ScreenPixels& pixels, Cursor cursor);
+// Shows the frame's pixels with the cursor over them, and its text for screen readers.
+void showScreen(const Frame& frame, Cursor cursor);
 // Yields to the browser for up to `milliseconds`; returns sooner once wake() was called.
 // `readingKeys`: the program is reading the keyboard and no key is waiting.
 void sleep(int milliseconds, bool readingKeys);

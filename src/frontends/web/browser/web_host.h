@@ -1,58 +1,55 @@
 #pragma once
-#include <deque>
-#include <memory>
+#include <string_view>
 
 #include <emscripten/html5.h>
 
-#include "frontends/common/real_clock.h"
+#include "frontends/common/interactive_host.h"
 #include "frontends/web/browser/page_bridge.h"
-#include "platform/host.h"
+#include "frontends/web/web_key_map.h"
 #include "printing/layout/paper_size.h"
+#include "system/message_log.h"
 
 namespace jk {
 
-// The program on a web page: the screen in a canvas, keys from the page, the real clock, the beep
-// through the page's audio, print jobs as print-ready sheets, the screen dump as a PNG download.
-// The program's loops wait as they do in the window; while they wait the page has the browser.
-// When the tab closes, the next key read or clock wait throws HostClosed.
-class WebHost : public Host {
+// The program on a web page.
+//   Supports: the screen in a canvas with the screen's text beside it for screen readers; keys
+//   from the keyboard, the page's touch keys and its text field; the real clock; the beep through
+//   the page's audio; print jobs as print-ready sheets; the screen dump as a PNG download (F12 or
+//   the page's button); messages in the page's status line; the tab closing as the window
+//   closing.
+//   Not: signals, a printer destination (the browser's print dialog is the printer), a dump
+//   folder (the browser's downloads are).
+// The key queue, the clock, the waits and the messages are the interactive host's; while the
+// program waits the page has the browser. When the tab closes the next key read or clock wait
+// throws HostClosed.
+class WebHost : public InteractiveHost {
  public:
   // Print jobs and screen dumps are laid out for that paper.
-  explicit WebHost(PaperSize paper);
+  WebHost(PaperSize paper, MessageLog& log);
   ~WebHost() override;
   WebHost(const WebHost&) = delete;
   WebHost& operator=(const WebHost&) = delete;
 
-  void present(const Screen& screen) override;
-  std::optional<Key> pollKey() override;
-  std::int64_t ticks() override { return clock_.ticks(); }
-  void waitForNextTick() override;
   void beep() override;
-  PrinterDevice& printer() override { return *printer_; }
-  void ending(const Screen&) override { screen_ = nullptr; }
-  // Shown in the status line beside the screen.
-  void report(const std::string& message) override;
 
-  // From the page: a key went down; true when the program (or the host) takes it.
-  bool keyDown(const EmscriptenKeyboardEvent& event);
+  // From the page: a key went down (a key's name as the browser names it: "a", "ArrowUp"...);
+  // true when the program (or the host) takes it.
+  bool keyDown(std::string_view name, KeyModifiers modifiers, bool repeat);
   // From the page: the screen dump button.
-  void dumpScreen();
+  void saveScreenDump();
   // From the page: the tab is closing.
   void close();
 
- private:
-  void throwIfClosed() const;
+ protected:
+  void pumpEvents(int timeoutMs) override;
+  void show(const Frame& frame) override;
+  void showMessage(const std::string& text) override;
 
-  RealClock clock_;
+ private:
   PaperSize paper_;
-  std::unique_ptr<PrinterDevice> printer_;
-  std::deque<Key> keys_;
-  const Screen* screen_ = nullptr;
-  std::uint64_t shownVersion_ = ~std::uint64_t{0};
   bool shownOnce_ = false;
   ScreenPixels shownPixels_{};
   page::Cursor shownCursor_;
-  bool closed_ = false;
 };
 
 }  // namespace jk

@@ -10,7 +10,9 @@ int main() {
   int status = 0;
   {
     // Printouts go on the paper of the browser's place, as on a system with that locale.
-    jk::WebHost host(jk::paperOfLocaleName(jk::page::language()).value_or(jk::PaperSize::Letter));
+    jk::MessageLog log;
+    jk::WebHost host(jk::paperOfLocaleName(jk::page::language()).value_or(jk::PaperSize::Letter),
+                     log);
     jk::BrowserFileStore files;
     status = jk::exitStatus(jk::runProgram(host, files));
   }

@@ -1,0 +1,92 @@
+#include "cli/commands/calendar_output.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "cli/commands/command_error.h"
+#include "cli/commands/command_output.h"
+#include "cli/commands/month_output.h"
+#include "printing/layout/page_layout.h"
+#include "printing/pdf_document.h"
+
+namespace jk {
+
+namespace {
+
+bool isFolder(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
+}
+
+// Found before any page is drawn, so that a refused folder leaves nothing half done.
+void requireWritableFolder(const std::string& path) {
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    throw CommandError("cannot write into the folder " + path + ": " + std::strerror(errno));
+  }
+}
+
+std::string pngName(const MonthPageRequest& month) {
+  const std::string number = std::to_string(month.month);
+  return std::to_string(month.year) + "-" + (month.month < 10 ? "0" : "") + number + ".png";
+}
+
+std::string calendarPdf(PaperSize paper, const std::string& yearBytes,
+                        const std::vector<MonthPageRequest>& months) {
+  const std::vector<PrintedPage> printed =
+      yearBytes.empty() ? std::vector<PrintedPage>{} : paginate(yearBytes);
+  std::vector<ScreenPixels> screens(months.size());
+  std::vector<DocumentPage> pages;
+  for (const PrintedPage& page : printed) pages.push_back({textPageLayout(paper), &page, nullptr});
+  const PageLayout landscape = picturePageLayout(paper, ScreenMode::Graphics);
+  for (std::size_t i = 0; i < months.size(); ++i) {
+    Screen screen;
+    drawMonthCalendar(screen, months[i]);
+    screens[i] = renderScreen(screen);
+    pages.push_back({landscape, nullptr, &screens[i]});
+  }
+  return documentPdf(pages);
+}
+
+}  // namespace
+
+CalendarOutput calendarOutput(const Options& a) {
+  if (a.output.empty()) {
+    throw UsageError("calendar needs -o FILE.pdf, -o DIR (a PNG per month) or -o -");
+  }
+  if (a.output != "-" && isFolder(a.output)) {
+    if (!a.format.empty()) throw UsageError("--format names what -o - writes, not a folder");
+    requireWritableFolder(a.output);
+    return CalendarOutput::PngFolder;
+  }
+  if (requestedOutput(a, OutputKind::Pdf) == OutputKind::Pdf) return CalendarOutput::Pdf;
+  if (a.output == "-") {
+    throw UsageError("--format png: a calendar's PNG pages go into a folder, -o DIR");
+  }
+  throw UsageError("-o " + a.output +
+                   ": a calendar is written as FILE.pdf, or as a PNG per month into an "
+                   "existing folder DIR");
+}
+
+void writeCalendar(const Options& a, CalendarOutput output, const std::string& yearBytes,
+                   const std::vector<MonthPageRequest>& months) {
+  const PaperSize paper = chosenPaper(a);
+  if (output == CalendarOutput::Pdf) {
+    return writeRequestedOutput(a.output, calendarPdf(paper, yearBytes, months));
+  }
+  // Every page is made before the first is written, so that a failure to draw writes none.
+  std::vector<std::string> pngs;
+  for (const MonthPageRequest& month : months) {
+    Screen screen;
+    drawMonthCalendar(screen, month);
+    pngs.push_back(monthPageBytes(OutputKind::Png, screen, paper));
+  }
+  for (std::size_t i = 0; i < months.size(); ++i) {
+    writeRequestedOutput((std::filesystem::path(a.output) / pngName(months[i])).string(), pngs[i]);
+  }
+}
+
+}  // namespace jk

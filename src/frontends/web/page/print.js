@@ -1,0 +1,142 @@
+// Print jobs and screen dumps as sheets of paper in the print view (#print-view), printed by the
+// browser's print dialog, the job's own bytes offered beside them as a download.
+//
+//   showJob({ title, paper, sheets, download })  lays out a job: paper is [width, height] in
+//       points; sheets is a list of functions, each filling one blank sheet (a positioned <div>
+//       of the paper's size, in points) with absolutely placed elements; download, when given,
+//       is what the view's Download button does. Opens the view; the caller opens the dialog
+//       (openPrintDialog) when it wants to.
+//   printText(bytes, layout)     the program's text job (layout from printPageJson)
+//   saveScreenDump(grey, width, height, layout)  the screen dump (layout from picturePageJson)
+//   textFontSize(pitch)          the size in points at which the sheets' monospace face has
+//       `pitch` points between characters, for text jobs laid out as the PDF printer does
+import { download, nextName } from './downloads.js';
+import { tell } from './observe.js';
+import { say } from './status.js';
+
+const view = document.getElementById('print-view');
+const sheets = document.getElementById('print-sheets');
+const title = document.getElementById('print-title');
+let offerDownload = null;
+let pageSizeRule = null;
+
+function setPaper(width, height) {
+  if (!pageSizeRule) {
+    pageSizeRule = document.createElement('style');
+    document.head.appendChild(pageSizeRule);
+  }
+  pageSizeRule.textContent = '@page { size: ' + width + 'pt ' + height + 'pt; margin: 0; }';
+}
+
+function newSheet(width, height) {
+  const sheet = document.createElement('div');
+  sheet.className = 'sheet';
+  sheet.style.width = width + 'pt';
+  sheet.style.height = height + 'pt';
+  sheets.appendChild(sheet);
+  return sheet;
+}
+
+// The monospace face's advance as a share of its size, so that a character takes exactly the
+// printer's pitch.
+let advancePerPoint = null;
+function measureAdvance() {
+  if (advancePerPoint) return advancePerPoint;
+  const probe = document.createElement('pre');
+  probe.style.cssText = 'position:absolute;visibility:hidden;font-size:100pt;margin:0';
+  probe.textContent = 'M'.repeat(100);
+  const sheet = newSheet(1, 1);
+  sheet.appendChild(probe);
+  const pixels = probe.getBoundingClientRect().width;
+  sheet.remove();
+  advancePerPoint = pixels * 72 / 96 / 100 / 100;
+  return advancePerPoint;
+}
+
+export function textFontSize(pitch) {
+  return pitch / measureAdvance();
+}
+
+export function showJob(job) {
+  sheets.replaceChildren();
+  setPaper(job.paper[0], job.paper[1]);
+  for (const fill of job.sheets) fill(newSheet(job.paper[0], job.paper[1]));
+  title.textContent = job.title;
+  offerDownload = job.download || null;
+  view.hidden = false;
+}
+
+export function openPrintDialog() {
+  window.print();
+}
+
+export function closeView() {
+  view.hidden = true;
+}
+
+// What the view's Download button does for the job on show.
+export function downloadJob() {
+  if (offerDownload) offerDownload();
+}
+
+export function printText(bytes, layout) {
+  const [x, y, width] = layout.content;
+  const size = textFontSize(layout.pitch);
+  const name = nextName('jkcal-print', '.prn');
+  const pages = layout.pages.length + (layout.pages.length === 1 ? ' page' : ' pages');
+  showJob({
+    title: 'Print job: ' + pages,
+    paper: layout.paper,
+    // The line printer's page image at its own size, scaled into its place on the sheet.
+    sheets: layout.pages.map((lines) => (sheet) => {
+      const text = document.createElement('pre');
+      text.style.left = x + 'pt';
+      text.style.top = y + 'pt';
+      text.style.transform = 'scale(' + width / layout.image[0] + ')';
+      text.style.transformOrigin = '0 0';
+      text.style.fontSize = size + 'pt';
+      text.style.lineHeight = layout.lineHeight + 'pt';
+      text.textContent = lines.join('\n');
+      sheet.appendChild(text);
+    }),
+    download: () => download(new Blob([bytes], { type: 'application/octet-stream' }), name),
+  });
+  tell('print-job', { bytes: bytes.length, pages: layout.pages });
+  say('printed ' + pages + ' to the browser\'s print dialog');
+  setTimeout(openPrintDialog, 0);
+}
+
+export function saveScreenDump(grey, width, height, layout) {
+  const picture = document.createElement('canvas');
+  picture.width = width;
+  picture.height = height;
+  const pictureContext = picture.getContext('2d');
+  const data = pictureContext.createImageData(width, height);
+  const pixels = new Uint32Array(data.data.buffer);
+  for (let i = 0; i < grey.length; ++i) pixels[i] = grey[i] ? 0xffffffff : 0xff000000;
+  pictureContext.putImageData(data, 0, 0);
+  const name = nextName('jkcal-screen', '.png');
+  picture.toBlob((png) => {
+    if (!png) return say('screen dump failed: the browser could not make the PNG');
+    download(png, name);
+    // Offered for printing, placed on the paper as the PDF printer places a screen dump.
+    showJob({
+      title: 'Screen dump ' + name,
+      paper: layout.paper,
+      sheets: [(sheet) => {
+        const shown = document.createElement('img');
+        shown.src = URL.createObjectURL(png);
+        shown.alt = 'The screen';
+        shown.style.left = layout.content[0] + 'pt';
+        shown.style.top = layout.content[1] + 'pt';
+        shown.style.width = layout.content[2] + 'pt';
+        shown.style.height = layout.content[3] + 'pt';
+        shown.style.filter = 'invert(1)';
+        sheet.appendChild(shown);
+      }],
+      download: () => download(png, name),
+    });
+    say('screen saved as ' + name);
+    tell('dump', { name });
+  }, 'image/png');
+}

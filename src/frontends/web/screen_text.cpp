@@ -1,0 +1,28 @@
+#include "frontends/web/screen_text.h"
+
+#include "platform/cp437.h"
+
+namespace jk {
+
+std::string screenText(const Frame& frame) {
+  std::string text;
+  for (int row = 1; row <= Screen::Rows; ++row) {
+    std::string line;
+    std::size_t kept = 0;  // the line's length up to its last non-blank
+    for (int column = 1; column <= Screen::Columns; ++column) {
+      const std::uint8_t c = frame.character(row, column).value_or(' ');
+      // The control codes' glyphs (faces, arrows), the shades, blocks and box lines read as
+      // nothing a reader could use: blanks.
+      const bool drawing = c < 0x20 || (c >= 0xB0 && c <= 0xDF);
+      const char32_t u = drawing ? U' ' : cp437ToUnicode(c);
+      appendUtf8(line, u);
+      if (u != U' ' && u != 0xA0) kept = line.size();
+    }
+    line.resize(kept);
+    text += line;
+    if (row < Screen::Rows) text += '\n';
+  }
+  return text;
+}
+
+}  // namespace jk

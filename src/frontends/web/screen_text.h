@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+#include "platform/frame.h"
+
+namespace jk {
+
+// The screen as a screen reader reads it: its 25 rows of text, one line each, trailing blanks
+// cut, as UTF-8. On a graphics screen a cell shows the character whose glyph it matches
+// exactly (prompts, day numbers, typed notes, list rows), and any other cell a blank.
+std::string screenText(const Frame& frame);
+
+}  // namespace jk
