@@ -166,6 +166,8 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       }
     } else if (arg == "--occasions") {
       options.occasions = flag();
+    } else if (arg == "--ics") {
+      options.ics.push_back(value());
     } else if (arg == "--crlf") {
       options.crlf = flag();
     } else if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
@@ -190,15 +192,19 @@ void checkCommandLine(const Options& options, SystemCalls* systemCalls) {
       throw UsageError(options.command + " runs without a host: no --host, --keys or --out");
     }
     const Command* command = findCommand(options.command);
-    const bool readsData = (command && command->readsData) || options.occasions;
-    if (readsData) requireFolder(options.dataDir, "data folder");
+    const auto data = command ? command->data : Command::DataUse::None;
+    if (data == Command::DataUse::Writes) {
+      requireWritableFolder(options.dataDir, "data folder", calls);
+    } else if (data == Command::DataUse::Reads || options.occasions) {
+      requireFolder(options.dataDir, "data folder");
+    }
     return;
   }
   if (!options.output.empty() || !options.designs.empty() || options.occasions || options.crlf ||
-      !options.format.empty() || !options.from.empty() || options.monday) {
+      !options.format.empty() || !options.from.empty() || options.monday || !options.ics.empty()) {
     throw UsageError(
-        "-o, --format, --design, --from, --monday, --occasions and --crlf belong to a command "
-        "(see --help)");
+        "-o, --format, --design, --from, --monday, --occasions, --ics and --crlf belong to a "
+        "command (see --help)");
   }
   if (options.host == "headless" && (options.keys.empty() || options.outDir.empty())) {
     throw UsageError("--headless needs --keys SCRIPT and --out DIR");
@@ -240,6 +246,8 @@ std::string usageText() {
          "                                folder, " +
          here +
          ")\n"
+         "  -o -, --format png|pdf        a command's page or printout on standard output\n"
+         "  --monday                      year, month, calendar: weeks begin on Monday\n"
          "  --terminal-graphics auto|sixel|kitty|none\n"
          "                                how the terminal shows pictures: as it answers when\n"
          "                                asked (default), as sixel or kitty images, or as text\n"
