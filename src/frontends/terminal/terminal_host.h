@@ -16,15 +16,15 @@ namespace jk {
 //   Supports: the text mode as text, the graphics mode as its characters with braille for the
 //   pictures and lines (plain characters and the terminal's own line pieces where the locale is
 //   not UTF-8), or, where the terminal shows sixel or kitty images, the graphics mode as an image
-//   of its exact pixels in any locale; a notice asking for room while the terminal is smaller, the program waiting and
-//   the keys typed meanwhile dropped; the extended keys, F1..F11 and Shift+F1..F10 as the
-//   terminal sends them, Shift+Tab, Enter, Backspace, Escape, Tab, Ctrl with a letter, typed text
-//   in the PC character set; the terminal's cursor where a line is typed; the real clock, asleep
-//   at rest; the beep as the terminal's bell; every printer destination, with the terminal
-//   answering while the printer waits; the screen dump on F12; messages on the line under the
-//   picture when the terminal has one (and on standard error at the end); a hang-up, termination
-//   or interrupt end the program as QUIT PROGRAM does; the terminal is given back on every way
-//   out.
+//   of its exact pixels in any locale; a notice asking for room while the terminal is smaller,
+//   the program waiting and the keys typed meanwhile dropped; the extended keys, F1..F11 and
+//   Shift+F1..F10 as the terminal sends them, Shift+Tab, Enter, Backspace, Escape, Tab, Ctrl with a
+//   letter, typed text in the PC character set; the terminal's cursor where a line is typed; the
+//   real clock, asleep at rest; the beep as the terminal's bell; every printer destination, with
+//   the terminal answering while the printer waits; the screen dump on F12; messages on the line
+//   under the picture when the terminal has one (and on standard error at the end); a hang-up,
+//   termination or interrupt end the program as QUIT PROGRAM does; the terminal is given back on
+//   every way out.
 //   Not: Ctrl or Alt with a function key (terminals do not send them alike), PrintScreen, full
 //   screen, the screen's exact pixels where the terminal shows no images, the mouse.
 // The tests' table of every front end's keys is tests/frontends/key_map_test.cpp.
