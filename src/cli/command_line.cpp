@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "cli/commands/commands.h"
 #include "cli/host_kinds.h"
 #include "system/display_check.h"
 #include "system/shown_text.h"
@@ -75,12 +76,14 @@ void useUserFolders(Options& options, const GivenFolders& given) {
   if (options.printer.empty()) options.printer = "pdf:" + folders.documents.string();
 }
 
-}  // namespace
-
-bool isCommandName(const std::string& word) {
-  return word == "year" || word == "month" || word == "calendar" || word == "sheet" ||
-         word == "designs";
+// The commands' lines in --help.
+std::string commandHelp() {
+  std::string help;
+  for (const Command& command : commands()) help += command.help;
+  return help;
 }
+
+}  // namespace
 
 Options parseCommandLine(const std::vector<std::string>& args) {
   Options options;
@@ -147,16 +150,18 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       }
     } else if (arg == "--occasions") {
       options.occasions = flag();
+    } else if (arg == "--ics") {
+      options.ics.push_back(value());
     } else if (arg == "--crlf") {
       options.crlf = flag();
     } else if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
       throw UsageError("unknown option '" + arg + "' (see --help)");
     } else if (!options.command.empty()) {
       options.operands.push_back(arg);  // a negative year too, refused by its command
-    } else if (isCommandName(arg)) {
+    } else if (findCommand(arg)) {
       options.command = arg;
     } else {
-      throw UsageError("unknown command '" + arg + "' (year, month, calendar, sheet or designs)");
+      throw UsageError("unknown command '" + arg + "' (" + commandNames() + ")");
     }
   }
   if (options.userDirs) useUserFolders(options, given);
@@ -170,15 +175,17 @@ void checkCommandLine(const Options& options, SystemCalls* systemCalls) {
     if (!options.host.empty() || !options.keys.empty() || !options.outDir.empty()) {
       throw UsageError(options.command + " runs without a host: no --host, --keys or --out");
     }
-    const bool readsData = options.command == "sheet" || options.occasions;
+    const Command* command = findCommand(options.command);
+    const bool readsData = (command && command->readsData) || options.occasions;
+    if (options.command == "import") requireWritableFolder(options.dataDir, "data folder", calls);
     if (readsData) requireFolder(options.dataDir, "data folder");
     return;
   }
   if (!options.output.empty() || !options.designs.empty() || options.occasions || options.crlf ||
-      !options.format.empty() || !options.from.empty() || options.monday) {
+      !options.format.empty() || !options.from.empty() || options.monday || !options.ics.empty()) {
     throw UsageError(
-        "-o, --format, --design, --from, --monday, --occasions and --crlf belong to a command "
-        "(see --help)");
+        "-o, --format, --design, --from, --monday, --occasions, --ics and --crlf belong to a "
+        "command (see --help)");
   }
   if (options.host == "headless" && (options.keys.empty() || options.outDir.empty())) {
     throw UsageError("--headless needs --keys SCRIPT and --out DIR");
@@ -198,14 +205,8 @@ std::string usageText() {
          "       jkcal COMMAND ... [options]  a calendar straight to a file or printer\n"
          "J&K Calendar: month pages with pictures, yearly calendars and occasion lists.\n"
          "\n"
-         "Commands:\n"
-         "  year YEAR          the yearly calendar (1810-2380) as text; --crlf for the\n"
-         "                     printer's bytes, -o FILE.pdf|FILE.txt, --printer DEST\n"
-         "  month YEAR MONTH -o FILE.png|FILE.pdf [--design NAME] [--occasions]\n"
-         "                     the month page (MONTH 1-12, March or Mar); --occasions writes\n"
-         "                     the month file's NAME/DAY entries into the day boxes\n"
-         "  sheet MONTH        the month's occasion sheet; -o FILE.pdf|FILE.txt, --printer\n"
-         "  designs            the picture names, one a line\n"
+         "Commands:\n" +
+         commandHelp() +
          "\n"
          "Options (--option value or --option=value):\n" +
          helpLine("--host " + hostNames("|", "|"),
@@ -226,6 +227,8 @@ std::string usageText() {
          "                                folder, " +
          here +
          ")\n"
+         "  -o -, --format png|pdf        a command's page or printout on standard output\n"
+         "  --monday                      year, month, calendar: weeks begin on Monday\n"
          "  --user-dirs                   keep the files in the user's folders, as the desktop\n"
          "                                starts it: occasion files in $XDG_DATA_HOME/jkcal,\n"
          "                                screen dumps in Pictures, PDF printouts in Documents\n"

@@ -21,7 +21,5 @@ Options parseCommandLine(const std::vector<std::string>& args);
 // none are given).
 void checkCommandLine(const Options& options, SystemCalls* calls = nullptr);
 std::string usageText();
-// True for the words that name a command.
-bool isCommandName(const std::string& word);
 
 }  // namespace jk

@@ -1,6 +1,9 @@
 #include "month/page_rules.h"
 
+#include <algorithm>
 #include <array>
+
+#include "month/day_numbers.h"
 
 namespace jk {
 
@@ -33,8 +36,8 @@ bool titleRow(PageCursor at) {
 // The first writing column of every box but Sunday's, and the columns from which the cursor
 // jumps over a grid line to the right.
 bool boxStart(int column) {
-  return column == 13 || column == 24 || column == 35 || column == 47 || column == 58 ||
-         column == 69;
+  return std::find(weekColumnStart.begin() + 1, weekColumnStart.end(), column) !=
+         weekColumnStart.end();
 }
 bool beforeGridLine(int column) {
   return column == 11 || column == 22 || column == 33 || column == 44 || column == 45 ||

@@ -12,7 +12,7 @@
 
 #include "frontends/headless/key_script.h"
 #include "platform/screen_image.h"
-#include "support/key_feed_host.h"
+#include "support/key_storm.h"
 #include "system/disk_file_store.h"
 
 namespace jk {

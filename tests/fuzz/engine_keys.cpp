@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "support/faulty_calls.h"
-#include "support/key_feed_host.h"
+#include "support/key_storm.h"
 #include "system/disk_file_store.h"
 
 namespace {

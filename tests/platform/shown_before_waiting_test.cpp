@@ -1,66 +1,62 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "frontends/headless/scripted_host.h"
 #include "platform/failure.h"
 #include "platform/platform.h"
 
 namespace jk {
 namespace {
 
-// Records which version of the screen was shown last, and what was shown when the printer was
-// first given bytes.
-class WatchingHost : public Host {
- public:
-  struct Device : PrinterDevice {
-    void write(std::string_view) override {
-      shownAtWrite.push_back(host->shown == screen->version());
-    }
-    void endJob() override { shownAtEnd = host->shown == screen->version(); }
-    WatchingHost* host = nullptr;
-    const Screen* screen = nullptr;
-    std::vector<bool> shownAtWrite;
-    bool shownAtEnd = false;
-  };
-
-  WatchingHost() { device.host = this; }
-  void present(const Screen& screen) override { shown = screen.version(); }
-  std::optional<Key> pollKey() override { throw HostClosed{}; }
-  std::int64_t ticks() override { return 0; }
-  void waitForNextTick() override {}
-  void beep() override {}
-  PrinterDevice& printer() override { return device; }
-
-  std::uint64_t shown = ~std::uint64_t{0};
-  Device device;
+// The version of the screen shown last, and what was shown when the printer or the files were
+// first given work.
+struct Shown {
+  const Screen* screen = nullptr;
+  std::uint64_t version = ~std::uint64_t{0};
+  bool current() const { return version == screen->version(); }
 };
 
-// Notes whether the screen was shown when a file was read or written.
+struct WatchingPrinter : PrinterDevice {
+  explicit WatchingPrinter(const Shown& shown) : shown(shown) {}
+  void write(std::string_view) override { shownAtWrite.push_back(shown.current()); }
+  void endJob() override { shownAtEnd = shown.current(); }
+  const Shown& shown;
+  std::vector<bool> shownAtWrite;
+  bool shownAtEnd = false;
+};
+
 struct WatchingFiles : FileStore {
+  explicit WatchingFiles(const Shown& shown) : shown(shown) {}
   bool readFile(std::string_view, const Take&) override {
-    shownAtRead = host->shown == screen->version();
+    shownAtRead = shown.current();
     return false;
   }
   void writeWholeFile(std::string_view, std::string_view) override {
-    shownAtWrite = host->shown == screen->version();
+    shownAtWrite = shown.current();
   }
-  WatchingHost* host = nullptr;
-  const Screen* screen = nullptr;
+  const Shown& shown;
   bool shownAtRead = false;
   bool shownAtWrite = false;
 };
 
 // A printer or a disk can keep the program waiting: what it drew is on the screen first.
 TEST(ShownBeforeWaiting, ThePrinterAndTheFilesFindTheScreenShown) {
-  WatchingHost host;
-  WatchingFiles files;
+  Shown shown;
+  auto owned = std::make_unique<WatchingPrinter>(shown);
+  WatchingPrinter& printer = *owned;
+  ScriptedHost host({}, {.printer = std::move(owned), .watch = [&shown](const Screen& screen) {
+                           shown.version = screen.version();
+                         }});
+  WatchingFiles files(shown);
   Platform platform(host, files);
-  host.device.screen = files.screen = &platform.screen();
-  files.host = &host;
+  shown.screen = &platform.screen();
   platform.screen().writeText("PRINTING...");
   platform.printer().writeText("ab");
   platform.screen().writeText("DONE");
   platform.printer().endJob();
-  EXPECT_EQ(host.device.shownAtWrite, (std::vector<bool>{true, true}));
-  EXPECT_TRUE(host.device.shownAtEnd);
+  EXPECT_EQ(printer.shownAtWrite, (std::vector<bool>{true, true}));
+  EXPECT_TRUE(printer.shownAtEnd);
 
   platform.screen().writeText("Loading JAN...");
   platform.files().readFile("JAN", [](std::string_view) { return true; });

@@ -10,11 +10,13 @@
 #include "cli/commands/command_output.h"
 #include "cli/commands/command_printer.h"
 #include "cli/commands/day_entries.h"
+#include "cli/commands/ics_commands.h"
 #include "cli/commands/month_output.h"
 #include "cli/commands/output_file.h"
 #include "cli/commands/printed_output.h"
 #include "platform/failure.h"
 #include "system/disk_file_store.h"
+#include "system/ics_calendar.h"
 
 namespace jk {
 
@@ -68,8 +70,8 @@ void refuseOptions(const Options& a, bool output, bool printer, bool design) {
   if (!output && !a.output.empty()) throw UsageError(a.command + " takes no -o");
   if (!output && !a.format.empty()) throw UsageError(a.command + " takes no --format");
   if (!printer && !a.printer.empty()) throw UsageError(a.command + " takes no --printer");
-  if (!design && (!a.designs.empty() || a.occasions)) {
-    throw UsageError(a.command + " takes no --design or --occasions");
+  if (!design && (!a.designs.empty() || a.occasions || !a.ics.empty())) {
+    throw UsageError(a.command + " takes no --design, --occasions or --ics");
   }
 }
 
@@ -113,7 +115,8 @@ DayEntrySources dayEntrySources(const Options& a) {
 
 void runMonth(const Options& a) {
   needOperands(a, 2,
-               "month YEAR MONTH -o FILE.png|FILE.pdf|- [--design NAME] [--occasions] [--monday]");
+               "month YEAR MONTH -o FILE.png|FILE.pdf|- [--design NAME] [--occasions] [--ics FILE] "
+               "[--monday]");
   refuseOptions(a, true, false, true);
   refuseCalendarOptions(a, true);
   MonthPageRequest request;
@@ -157,7 +160,7 @@ void chooseDesigns(const Options& a, std::array<int, 12>& slots) {
 void runCalendar(const Options& a) {
   needOperands(a, 1,
                "calendar YEAR -o FILE.pdf|DIR|- [--from MONTH] [--design [MON=]NAME] "
-               "[--occasions] [--monday]");
+               "[--occasions] [--ics FILE] [--monday]");
   refuseOptions(a, true, false, true);
   CalendarRequest calendar;
   calendar.year = yearOperand(a.operands[0]);
@@ -212,17 +215,63 @@ void runDesigns(const Options& a) {
   writeStandardOutput(names);
 }
 
+constexpr Command Commands[] = {
+    {"year",
+     "  year [YEAR]        the yearly calendar (1810-2380, default this year) as text;\n"
+     "                     --crlf for the printer's bytes, -o FILE.pdf|FILE.txt, --printer\n",
+     runYear},
+    {"month",
+     "  month YEAR MONTH -o FILE.png|FILE.pdf [--design NAME] [--occasions] [--ics FILE]\n"
+     "                     the month page (MONTH 1-12, March or Mar); --occasions writes\n"
+     "                     the month file's NAME/DAY entries into the day boxes, --ics\n"
+     "                     (repeatable) an iCalendar file's events after them\n",
+     runMonth},
+    {"calendar",
+     "  calendar YEAR -o FILE.pdf|DIR|- [--from MONTH] [--design [MON=]NAME]\n"
+     "                     the year's page and its twelve month pages, as one PDF or a\n"
+     "                     PNG a month; --monday starts the weeks on Monday\n",
+     runCalendar},
+    {"sheet", "  sheet MONTH        the month's occasion sheet; -o FILE.pdf|FILE.txt, --printer\n",
+     runSheet, true},
+    {"designs", "  designs            the picture names, one a line\n", runDesigns},
+    {"import", "  import FILE.ics    adds the file's yearly all-day events to the month files\n",
+     runImport, true},
+    {"export", "  export -o FILE.ics the month files' entries as yearly all-day events\n",
+     runExport, true},
+};
+
 }  // namespace
 
+std::span<const Command> commands() {
+  return Commands;
+}
+
+const Command* findCommand(std::string_view name) {
+  for (const Command& command : Commands) {
+    if (command.name == name) return &command;
+  }
+  return nullptr;
+}
+
+std::string commandNames() {
+  std::string names;
+  const std::size_t count = std::size(Commands);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) names += i + 1 == count ? " or " : ", ";
+    names += Commands[i].name;
+  }
+  return names;
+}
+
 void runCommand(const Options& a) {
+  const Command* command = findCommand(a.command);
+  if (!command) throw UsageError("unknown command '" + a.command + "' (" + commandNames() + ")");
   try {
-    if (a.command == "year") return runYear(a);
-    if (a.command == "month") return runMonth(a);
-    if (a.command == "calendar") return runCalendar(a);
-    if (a.command == "sheet") return runSheet(a);
-    return runDesigns(a);
+    command->run(a);
   } catch (const PlatformFailure& failure) {
     throw CommandError(failure.what());
+  } catch (const IcsError& error) {
+    throw CommandError(error.what());
   }
 }
 

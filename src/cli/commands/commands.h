@@ -1,14 +1,33 @@
 #pragma once
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
-#include "cli/command_line.h"
+#include "frontends/common/options.h"
 
 namespace jk {
 
-// Runs a command (year, month, sheet, designs): no screen, the result on standard output, in a
-// file or on a printer. Throws UsageError or CommandError (exit status 2) with a one-line
+// A command (year, month, calendar, sheet, designs): no screen, the result on standard output,
+// in a file or on a printer. It throws UsageError or CommandError (exit status 2) with a one-line
 // reason; nothing half-written is left behind.
+struct Command {
+  std::string_view name;
+  // Its lines in --help, laid out as the options' are.
+  std::string_view help;
+  void (*run)(const Options& options);
+  // It reads the occasion files, so the data folder must be there before it starts.
+  bool readsData = false;
+};
+
+// Every command, in the order --help lists them: the one list the command line and the runs
+// take the names from.
+std::span<const Command> commands();
+// The command of that name, or none.
+const Command* findCommand(std::string_view name);
+// The names as a sentence: "year, month, calendar, sheet or designs".
+std::string commandNames();
+
+// Runs the command the options name; an unknown name is a UsageError.
 void runCommand(const Options& options);
 
 }  // namespace jk

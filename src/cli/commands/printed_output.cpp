@@ -58,12 +58,14 @@ void deliverPrintout(const Options& a, const std::string& bytes) {
                                   textPdf(paginate(bytes), textPageLayout(chosenPaper(a))));
     case OutputKind::Text:
       return writeRequestedOutput(a.output, text);
-    default:
-      if (a.output.empty() || a.output == "-") {
-        throw UsageError("--format " + a.format + ": a printout is written as text or pdf");
-      }
-      throw UsageError("-o " + a.output + ": a printout is written as FILE.pdf or FILE.txt");
+    case OutputKind::Png:
+    case OutputKind::Other:
+      break;
   }
+  if (a.output.empty() || a.output == "-") {
+    throw UsageError("--format " + a.format + ": a printout is written as text or pdf");
+  }
+  throw UsageError("-o " + a.output + ": a printout is written as FILE.pdf or FILE.txt");
 }
 
 }  // namespace jk

@@ -9,8 +9,8 @@ namespace jk {
 
 // What the command line asks of a run; every front end starts from it.
 struct Options {
-  // A command ("year", "month", "calendar", "sheet", "designs") and its operands; no command:
-  // the program at its screens.
+  // A command ("year", "month", "calendar", "sheet", "designs", "import", "export") and its
+  // operands; no command: the program at its screens.
   std::string command;
   std::vector<std::string> operands;
   std::string output;                // a command's -o FILE (calendar: or DIR), "-" standard output
@@ -19,6 +19,7 @@ struct Options {
   std::string from;                  // calendar: --from MONTH
   bool monday = false;               // weeks begin on Monday
   bool occasions = false;
+  std::vector<std::string> ics;  // month: --ics FILE, each iCalendar file
   bool crlf = false;
 
   std::string host;  // "sdl", "terminal", "headless", or empty for the default

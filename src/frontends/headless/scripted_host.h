@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,6 +36,9 @@ class ScriptedHost : public Host {
     // Once the script is used up the user closes the host (HostClosed), instead of the run
     // ending there (ScriptUsedUp).
     bool closeWhenUsedUp = false;
+    // Called with the screen each time the program shows it, for a test that looks at every
+    // screen on the way (the key storm).
+    std::function<void(const Screen&)> watch = nullptr;
   };
 
   // Throws std::runtime_error (not a PlatformFailure) when the out folder cannot be used.
@@ -44,7 +48,10 @@ class ScriptedHost : public Host {
   ScriptedHost(const ScriptedHost&) = delete;  // its printer refers back to it
   ScriptedHost& operator=(const ScriptedHost&) = delete;
 
-  void present(const Screen& screen) override { screen_ = &screen; }
+  void present(const Screen& screen) override {
+    screen_ = &screen;
+    if (setup_.watch) setup_.watch(screen);
+  }
   std::optional<Key> pollKey() override;
   std::int64_t ticks() override;
   void waitForNextTick() override;
@@ -56,6 +63,9 @@ class ScriptedHost : public Host {
 
   // Records the end event (the final snapshot was taken as the program ended).
   void finish(RunEnd end);
+  // How many steps of the script are done (a key once it was read). The program may be run
+  // again on the same host, as a user starts it again: it goes on with the next step.
+  std::size_t stepsTaken() const { return next_; }
 
   // Every snapshot by name, "final" included.
   const std::map<std::string, Screen>& snapshots() const { return snapshots_; }

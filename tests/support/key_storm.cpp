@@ -1,41 +1,58 @@
-#include "support/key_feed_host.h"
+#include "support/key_storm.h"
 
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <set>
 
 #include "app/run_program.h"
+#include "frontends/headless/scripted_host.h"
 #include "occasions/occasion_format.h"
 #include "platform/failure.h"
 
 namespace jk::test {
 
-KeyFeedHost::KeyFeedHost(const std::vector<Key>& keys, std::size_t& next, int printerFailsAt)
-    : keys_(keys), next_(next), printer_(printerFailsAt) {}
+namespace {
 
-std::optional<Key> KeyFeedHost::pollKey() {
-  if (next_ < keys_.size()) return keys_[next_++];
-  ++ticks_;
-  throw ScriptUsedUp{};
-}
+// Takes every job and fails one write of the storm, as a printer running out of paper would.
+class FailingPrinter : public PrinterDevice {
+ public:
+  explicit FailingPrinter(int failsAt) : failsAt_(failsAt) {}
+  void write(std::string_view) override {
+    if (++writes_ == failsAt_) throw PlatformFailure("printer not ready");
+  }
+  void endJob() override {}
 
-void KeyFeedHost::CountingPrinter::write(std::string_view) {
-  if (++writes_ == failsAt_) throw PlatformFailure("printer not ready");
-}
+ private:
+  int failsAt_;
+  int writes_ = 0;
+};
+
+}  // namespace
 
 int runProgramOnKeys(const std::vector<Key>& keys, FileStore& files, int printerFailsAt,
                      const ScreenWatch& watch) {
-  std::size_t next = 0;
+  std::vector<ScriptStep> script;
+  script.reserve(keys.size());
+  for (const Key& key : keys) script.push_back(ScriptKey{key});
+  ScriptedHost::Setup setup{.printer = std::make_unique<FailingPrinter>(printerFailsAt)};
+  ScriptedHost* running = nullptr;
+  if (watch) {
+    setup.watch = [&watch, &running](const Screen& screen) {
+      watch(screen, running->stepsTaken());
+    };
+  }
+  ScriptedHost host(std::move(script), std::move(setup));
+  running = &host;
   int starts = 0;
   for (;;) {
-    KeyFeedHost host(keys, next, printerFailsAt);
-    if (watch) host.observer = [&watch, &next](const Screen& screen) { watch(screen, next); };
     ++starts;
-    const std::size_t before = next;
+    const std::size_t before = host.stepsTaken();
     const RunEnd end = runProgram(host, files);
-    if (end == RunEnd::ScriptUsedUp || next >= keys.size() || next == before) return starts;
+    const std::size_t after = host.stepsTaken();
+    if (end == RunEnd::ScriptUsedUp || after >= keys.size() || after == before) return starts;
   }
 }
 
