@@ -176,9 +176,12 @@ void checkCommandLine(const Options& options, SystemCalls* systemCalls) {
       throw UsageError(options.command + " runs without a host: no --host, --keys or --out");
     }
     const Command* command = findCommand(options.command);
-    const bool readsData = (command && command->readsData) || options.occasions;
-    if (options.command == "import") requireWritableFolder(options.dataDir, "data folder", calls);
-    if (readsData) requireFolder(options.dataDir, "data folder");
+    const auto data = command ? command->data : Command::DataUse::None;
+    if (data == Command::DataUse::Writes) {
+      requireWritableFolder(options.dataDir, "data folder", calls);
+    } else if (data == Command::DataUse::Reads || options.occasions) {
+      requireFolder(options.dataDir, "data folder");
+    }
     return;
   }
   if (!options.output.empty() || !options.designs.empty() || options.occasions || options.crlf ||

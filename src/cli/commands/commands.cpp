@@ -232,12 +232,12 @@ constexpr Command Commands[] = {
      "                     PNG a month; --monday starts the weeks on Monday\n",
      runCalendar},
     {"sheet", "  sheet MONTH        the month's occasion sheet; -o FILE.pdf|FILE.txt, --printer\n",
-     runSheet, true},
+     runSheet, Command::DataUse::Reads},
     {"designs", "  designs            the picture names, one a line\n", runDesigns},
     {"import", "  import FILE.ics    adds the file's yearly all-day events to the month files\n",
-     runImport, true},
+     runImport, Command::DataUse::Writes},
     {"export", "  export -o FILE.ics the month files' entries as yearly all-day events\n",
-     runExport, true},
+     runExport, Command::DataUse::Reads},
 };
 
 }  // namespace
