@@ -1,6 +1,8 @@
 #pragma once
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/file_store.h"
@@ -29,18 +31,37 @@ class MonthFull : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Adds each occasion to its month's file as NAME/DAY (the name in the PC character set, as the
-// editor could have typed it) unless the file holds it already, and saves the files that
-// changed. All or nothing: a month that would be full (MonthFull), a month file that cannot be
-// read, or a save that fails (PlatformFailure) leaves every file as it was.
+// The occasions of one month added to its file's bytes (none: no file).
+struct MonthImport {
+  ImportReport report;
+  std::optional<std::string> bytes;  // the file's new bytes, when it changes
+};
+
+// Adds each occasion (all of `month`) as NAME/DAY, the name in the PC character set as the
+// editor could have typed it, unless the file holds it already. Throws MonthFull, or
+// PlatformFailure for bytes that do not read as a month file.
+MonthImport importIntoMonthFile(int month, const std::optional<std::string_view>& bytes,
+                                const std::vector<YearlyOccasion>& occasions);
+
+// importIntoMonthFile for each month of the store, and saves the files that changed. All or
+// nothing: a month that would be full (MonthFull), a month file that cannot be read, or a save
+// that fails (PlatformFailure) leaves every file as it was.
 ImportReport importOccasions(FileStore& files, const std::vector<YearlyOccasion>& occasions);
 
 struct ExportedOccasions {
-  std::vector<YearlyOccasion> occasions;  // January to December, in the files' order
+  std::vector<YearlyOccasion> occasions;  // in the files' order
   int notADay = 0;                        // entries whose day text is not a day of their month
 };
 
-// Every NAME/DAY entry of the twelve month files, the names in UTF-8.
+// Every NAME/DAY entry of one month file's bytes (none: no file), the names in UTF-8.
+ExportedOccasions monthFileOccasions(int month, const std::optional<std::string_view>& bytes);
+
+// Every NAME/DAY entry of the twelve month files, January first.
 ExportedOccasions exportOccasions(FileStore& files);
+
+// A UID for each occasion that is the same in every export of the same entry (so that a
+// calendar importing the file again updates its events rather than doubling them); a second
+// copy of an entry in its month gets one of its own.
+std::vector<std::string> occasionUids(const std::vector<YearlyOccasion>& occasions);
 
 }  // namespace jk

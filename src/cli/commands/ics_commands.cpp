@@ -2,8 +2,6 @@
 
 #include <ctime>
 #include <iostream>
-#include <map>
-#include <tuple>
 
 #include "app/occasion_calendar.h"
 #include "cli/commands/command_error.h"
@@ -14,39 +12,6 @@
 namespace jk {
 
 namespace {
-
-constexpr const char* MonthAbbrevs[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                        "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-
-// FNV-1a: a short fingerprint of a name that stays the same from one export to the next.
-std::string fingerprint(const std::string& text) {
-  std::uint64_t hash = 0xcbf29ce484222325ull;
-  for (char c : text) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 0x100000001b3ull;
-  }
-  static constexpr char Hex[] = "0123456789abcdef";
-  std::string digits(16, '0');
-  for (int i = 15; i >= 0; --i, hash >>= 4) digits[static_cast<std::size_t>(i)] = Hex[hash & 15];
-  return digits;
-}
-
-// The same entry gets the same UID in every export, so that a calendar that imports the file
-// again updates its events rather than doubling them; a second copy of an entry in its month
-// file gets a UID of its own.
-std::vector<YearlyEntry> withUids(const std::vector<YearlyOccasion>& occasions) {
-  std::map<std::tuple<int, int, std::string>, int> seen;
-  std::vector<YearlyEntry> entries;
-  for (const YearlyOccasion& o : occasions) {
-    std::string uid = std::string(MonthAbbrevs[o.month - 1]) + "-" + std::to_string(o.day) + "-" +
-                      fingerprint(o.name);
-    if (const int copy = ++seen[{o.month, o.day, o.name}]; copy > 1) {
-      uid += "-" + std::to_string(copy);
-    }
-    entries.push_back({o.month, o.day, o.name, uid + "@jkcal"});
-  }
-  return entries;
-}
 
 // import and export read and write the month files only: no page, picture or printer.
 bool pageOptions(const Options& a) {
@@ -84,8 +49,14 @@ void runExport(const Options& a) {
   }
   DiskFileStore files(a.dataDir);
   const ExportedOccasions exported = exportOccasions(files);
-  const std::string text = yearlyIcsCalendar(withUids(exported.occasions),
-                                             static_cast<std::int64_t>(std::time(nullptr)));
+  const std::vector<std::string> uids = occasionUids(exported.occasions);
+  std::vector<YearlyEntry> entries;
+  for (std::size_t i = 0; i < uids.size(); ++i) {
+    const YearlyOccasion& o = exported.occasions[i];
+    entries.push_back({o.month, o.day, o.name, uids[i]});
+  }
+  const std::string text =
+      yearlyIcsCalendar(entries, static_cast<std::int64_t>(std::time(nullptr)));
   const std::string report = "exported " + std::to_string(exported.occasions.size()) +
                              ", left out " + std::to_string(exported.notADay) +
                              " (not a day of the month)\n";
