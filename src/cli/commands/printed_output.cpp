@@ -1,6 +1,5 @@
 #include "cli/commands/printed_output.h"
 
-#include <iostream>
 #include <stdexcept>
 
 #include "cli/command_line.h"
@@ -13,6 +12,7 @@
 #include "printing/pdf_document.h"
 #include "printing/printer_destination.h"
 #include "system/shown_text.h"
+#include "system/standard_error.h"
 
 namespace jk {
 
@@ -40,7 +40,7 @@ void sendToPrinter(const std::string& destination, PaperSize paper, const std::s
   std::unique_ptr<PrinterDevice> device;
   try {
     device = makePrinterDevice(destination, paper, [](const std::string& report) {
-      std::cerr << "jkcal: " << shownText(report) << "\n";
+      sayOnStandardError(shownText(report));
     });
   } catch (const std::invalid_argument& e) {
     throw UsageError(e.what());
