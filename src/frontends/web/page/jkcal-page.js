@@ -7,6 +7,7 @@
 //   sound.js     the beep
 //   storage.js   the month files in the browser's storage (documented API at its head)
 //   transfer.js  export and import of the month files
+//   ics.js       iCalendar files in and out of the month files
 //   print.js     the print view: print jobs and screen dumps as sheets (API at its head)
 //   downloads.js files handed to the browser
 //   status.js    the status line
@@ -19,6 +20,7 @@ import { clearScreen, showScreen, toggleFullScreen } from './screen.js';
 import { beep } from './sound.js';
 import { say, sayEnded } from './status.js';
 import * as storage from './storage.js';
+import { exportCalendar } from './ics.js';
 import { exportFiles, importFiles } from './transfer.js';
 
 let programEnded = false;
@@ -65,6 +67,7 @@ const picker = document.getElementById('import-picker');
 button('full-screen', toggleFullScreen);
 button('dump', program.dumpScreen);
 button('export', exportFiles);
+button('export-ics', () => exportCalendar().then(say));
 button('import', () => picker.click());
 picker.addEventListener('change', () => {
   const files = Array.from(picker.files);

@@ -1,6 +1,7 @@
 // Export and import of the month files: all of them out as one ZIP archive, files the user has
 // (JAN, or jan, as on disk) in.
 import { download } from './downloads.js';
+import { importCalendar, isCalendarFile } from './ics.js';
 import { tell } from './observe.js';
 import { monthFileProblem } from './program.js';
 import { say } from './status.js';
@@ -76,10 +77,15 @@ export async function exportFiles() {
 }
 
 // Files the user already has: a name matches a month file as on disk (JAN, or jan); a file that
-// the program could not read is refused and changes nothing.
+// the program could not read is refused and changes nothing. An iCalendar file (.ics) adds its
+// yearly events to the month files (ics.js).
 export async function importFiles(list) {
   const results = [];
   for (const file of list) {
+    if (isCalendarFile(file)) {
+      results.push(file.name + ': ' + await importCalendar(file));
+      continue;
+    }
     const name = storage.MonthFiles.find((month) => month === file.name.toUpperCase());
     if (!name) {
       results.push('refused ' + file.name + ': not a month file (JAN .. DEC)');
