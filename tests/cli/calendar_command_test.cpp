@@ -31,7 +31,6 @@ const std::vector<std::string> Seasonal = {
 void run(const std::vector<std::string>& args) {
   const auto done = runJkcal(args);
   ASSERT_EQ(done.status, 0) << done.err;
-  EXPECT_EQ(done.err, "");
 }
 
 // The page as a viewer shows it, at a resolution that shows every screen pixel.

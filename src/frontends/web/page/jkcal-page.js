@@ -9,9 +9,11 @@
 //   transfer.js  export and import of the month files
 //   ics.js       iCalendar files in and out of the month files
 //   print.js     the print view: print jobs and screen dumps as sheets (API at its head)
+//   calendar.js  the year calendar's pages in the print view, and its PDF (calendar_pdf.js)
 //   downloads.js files handed to the browser
 //   status.js    the status line
 //   observe.js   events for the tests' hooks and the benchmark (tests/web/page_hooks.js)
+import * as calendar from './calendar.js';
 import { tell } from './observe.js';
 import * as print from './print.js';
 import * as program from './program.js';
@@ -69,6 +71,7 @@ button('dump', program.dumpScreen);
 button('export', exportFiles);
 button('export-ics', () => exportCalendar().then(say));
 button('import', () => picker.click());
+document.getElementById('year-calendar').addEventListener('click', calendar.openForm);
 picker.addEventListener('change', () => {
   const files = Array.from(picker.files);
   picker.value = '';
