@@ -104,12 +104,23 @@ export async function importCalendar(file) {
   const total = { added: 0, alreadyThere: 0, leftOut: notYearly };
   for (let m = 0; m < 12; ++m) {
     const name = storage.MonthFiles[m];
-    const result = importIntoMonth(m + 1, await storage.read(name), lines[m]);
+    let bytes;
+    try {
+      bytes = await storage.read(name);
+    } catch (reason) {
+      return 'nothing imported: ' + reason;
+    }
+    const result = importIntoMonth(m + 1, bytes, lines[m]);
     if (result.status !== 0) return 'nothing imported: ' + result.reason;
     total.added += result.added;
     total.alreadyThere += result.alreadyThere;
     total.leftOut += result.unusable;
-    if (result.bytes) changed.push({ name, before: await storage.read(name), bytes: result.bytes });
+    if (result.bytes) changed.push({ name, before: bytes, bytes: result.bytes });
+  }
+  const open = changed.find(({ name }) => storage.held(name));
+  if (open) {
+    return 'nothing imported: the ' + open.name + ' list is open in the program; import the ' +
+           'file once the list is closed';
   }
   const written = [];
   let failing = '';
@@ -171,7 +182,13 @@ export async function exportCalendar() {
   let exported = 0;
   let leftOut = 0;
   for (let m = 0; m < 12; ++m) {
-    const found = monthOccasions(m + 1, await storage.read(storage.MonthFiles[m]));
+    let bytes;
+    try {
+      bytes = await storage.read(storage.MonthFiles[m]);
+    } catch (reason) {
+      return 'nothing exported: ' + reason;
+    }
+    const found = monthOccasions(m + 1, bytes);
     if (!found) return 'nothing exported: ' + storage.MonthFiles[m] + ' does not read as a month file';
     for (const occasion of found.occasions) {
       calendar.addSubcomponent(yearlyEvent(m + 1, occasion, stamp));
