@@ -51,6 +51,14 @@ std::string helpLine(const std::string& option, const std::string& what) {
   return line + what + "\n";
 }
 
+std::optional<TerminalGraphics> terminalGraphicsNamed(const std::string& name) {
+  if (name == "auto") return TerminalGraphics::Auto;
+  if (name == "sixel") return TerminalGraphics::Sixel;
+  if (name == "kitty") return TerminalGraphics::Kitty;
+  if (name == "none") return TerminalGraphics::None;
+  return std::nullopt;
+}
+
 struct GivenFolders {
   bool dataDir = false;
   bool dumpDir = false;
@@ -133,6 +141,14 @@ Options parseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--dump-dir") {
       options.dumpDir = value();
       given.dumpDir = true;
+    } else if (arg == "--terminal-graphics") {
+      const std::string name = value();
+      const auto graphics = terminalGraphicsNamed(name);
+      if (!graphics) {
+        throw UsageError("--terminal-graphics takes auto, sixel, kitty or none, not '" + name +
+                         "'");
+      }
+      options.terminalGraphics = *graphics;
     } else if (arg == "--user-dirs") {
       options.userDirs = flag();
     } else if (arg == "-o" || arg == "--output") {
@@ -232,6 +248,9 @@ std::string usageText() {
          ")\n"
          "  -o -, --format png|pdf        a command's page or printout on standard output\n"
          "  --monday                      year, month, calendar: weeks begin on Monday\n"
+         "  --terminal-graphics auto|sixel|kitty|none\n"
+         "                                how the terminal shows pictures: as it answers when\n"
+         "                                asked (default), as sixel or kitty images, or as text\n"
          "  --user-dirs                   keep the files in the user's folders, as the desktop\n"
          "                                starts it: occasion files in $XDG_DATA_HOME/jkcal,\n"
          "                                screen dumps in Pictures, PDF printouts in Documents\n"

@@ -7,6 +7,10 @@
 
 namespace jk {
 
+// How the terminal shows the graphics screens: as the terminal answers when asked (auto), as
+// sixel or kitty images, or as text cells (none).
+enum class TerminalGraphics { Auto, Sixel, Kitty, None };
+
 // What the command line asks of a run; every front end starts from it.
 struct Options {
   // A command ("year", "month", "calendar", "sheet", "designs", "import", "export") and its
@@ -29,6 +33,7 @@ struct Options {
   std::string printer;             // empty: the host's default
   std::optional<PaperSize> paper;  // empty: the system's default paper
   std::string dumpDir = ".";
+  TerminalGraphics terminalGraphics = TerminalGraphics::Auto;
   // The desktop's start: the occasion files, screen dumps and PDF printouts in the user's
   // folders unless named here.
   bool userDirs = false;
