@@ -26,7 +26,7 @@ add_custom_target(jkcal_install_files ALL
 
 install(TARGETS jkcal RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The program looks for its modules in ../lib/jkcal from its own folder.
-install(TARGETS jkcal_window_module jkcal_pdf_module LIBRARY DESTINATION lib/jkcal)
+install(TARGETS jkcal_window_module jkcal_pdf_module jkcal_ical_module LIBRARY DESTINATION lib/jkcal)
 install(FILES ${JKCAL_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES data/jkcal.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY ${JKCAL_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor
@@ -35,8 +35,8 @@ install(FILES data/jkcal.bash-completion DESTINATION ${CMAKE_INSTALL_DATADIR}/ba
         RENAME jkcal)
 install(FILES README.md data/copyright ${JKCAL_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# The package: what the program needs to run is computed from the program itself; the window
-# and the PDF writer are modules that load only when their libraries are there, so those are
+# The package: what the program needs to run is computed from the program itself; the window,
+# the PDF writer and the iCalendar reader are modules that load only when their libraries are there, so those are
 # recommended, not required.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME jkcal)
@@ -56,7 +56,7 @@ PDF, or on the printer.")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsdl2-2.0-0, libcairo2, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsdl2-2.0-0, libcairo2, libical3, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups-client, xdg-user-dirs")
 set(CPACK_STRIP_FILES ON)
 configure_file(cmake/cpack_project.cmake.in ${CMAKE_BINARY_DIR}/cpack_project.cmake.gen @ONLY)

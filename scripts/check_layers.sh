@@ -20,6 +20,7 @@ occasions          | occasions platform                                         
 year               | year platform                                                     | std
 platform           | platform                                                          | std+io
 system             | system platform                                                   | any
+system/ical        | system/ical system platform                                       | libical/ical.h
 printing/layout    | printing/layout platform                                          | std+io
 printing/cairo     | printing/cairo printing/layout printing platform                  | cairo.h cairo-pdf.h
 printing           | printing printing/layout system platform                          | any

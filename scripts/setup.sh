@@ -9,6 +9,8 @@ packages=(cmake ninja-build g++ pkg-config zlib1g-dev libgtest-dev libgmock-dev 
           # The web page (emscripten, with the node modules its tools use) and its browser tests.
           emscripten node-acorn chromium chromium-driver python3-selenium
           libsdl2-dev libx11-dev libncurses-dev libcairo2-dev fonts-dejavu-core
+          # iCalendar files (the module), the time zones they name, and a second reader for the tests.
+          libical-dev tzdata python3-icalendar
           man-db desktop-file-utils tmux poppler-utils cups printer-driver-cups-pdf clang
           libclang-rt-dev clang-format xvfb xdotool)
 case "${1:-}" in

@@ -6,3 +6,9 @@ extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig\n"
          "leak:libdbus-1\n";
 }
+
+// Without this the leak checker lists the suppressions it used on standard error at every exit,
+// and a command's one line of output would not be one line.
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}

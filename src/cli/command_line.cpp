@@ -51,6 +51,14 @@ std::string helpLine(const std::string& option, const std::string& what) {
   return line + what + "\n";
 }
 
+std::optional<TerminalGraphics> terminalGraphicsNamed(const std::string& name) {
+  if (name == "auto") return TerminalGraphics::Auto;
+  if (name == "sixel") return TerminalGraphics::Sixel;
+  if (name == "kitty") return TerminalGraphics::Kitty;
+  if (name == "none") return TerminalGraphics::None;
+  return std::nullopt;
+}
+
 struct GivenFolders {
   bool dataDir = false;
   bool dumpDir = false;
@@ -134,6 +142,14 @@ Options parseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--dump-dir") {
       options.dumpDir = value();
       given.dumpDir = true;
+    } else if (arg == "--terminal-graphics") {
+      const std::string name = value();
+      const auto graphics = terminalGraphicsNamed(name);
+      if (!graphics) {
+        throw UsageError("--terminal-graphics takes auto, sixel, kitty or none, not '" + name +
+                         "'");
+      }
+      options.terminalGraphics = *graphics;
     } else if (arg == "--user-dirs") {
       options.userDirs = flag();
     } else if (arg == "-o" || arg == "--output") {
@@ -154,6 +170,8 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       }
     } else if (arg == "--occasions") {
       options.occasions = flag();
+    } else if (arg == "--ics") {
+      options.ics.push_back(value());
     } else if (arg == "--crlf") {
       options.crlf = flag();
     } else if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
@@ -178,15 +196,19 @@ void checkCommandLine(const Options& options, SystemCalls* systemCalls) {
       throw UsageError(options.command + " runs without a host: no --host, --keys or --out");
     }
     const Command* command = findCommand(options.command);
-    const bool readsData = (command && command->readsData) || options.occasions;
-    if (readsData) requireFolder(options.dataDir, "data folder");
+    const auto data = command ? command->data : Command::DataUse::None;
+    if (data == Command::DataUse::Writes) {
+      requireWritableFolder(options.dataDir, "data folder", calls);
+    } else if (data == Command::DataUse::Reads || options.occasions) {
+      requireFolder(options.dataDir, "data folder");
+    }
     return;
   }
   if (!options.output.empty() || !options.designs.empty() || options.occasions || options.crlf ||
-      !options.format.empty() || !options.from.empty() || options.monday) {
+      !options.format.empty() || !options.from.empty() || options.monday || !options.ics.empty()) {
     throw UsageError(
-        "-o, --format, --design, --from, --monday, --occasions and --crlf belong to a command "
-        "(see --help)");
+        "-o, --format, --design, --from, --monday, --occasions, --ics and --crlf belong to a "
+        "command (see --help)");
   }
   if (options.host == "headless" && (options.keys.empty() || options.outDir.empty())) {
     throw UsageError("--headless needs --keys SCRIPT and --out DIR");
@@ -228,6 +250,11 @@ std::string usageText() {
          "                                folder, " +
          here +
          ")\n"
+         "  -o -, --format png|pdf        a command's page or printout on standard output\n"
+         "  --monday                      year, month, calendar: weeks begin on Monday\n"
+         "  --terminal-graphics auto|sixel|kitty|none\n"
+         "                                how the terminal shows pictures: as it answers when\n"
+         "                                asked (default), as sixel or kitty images, or as text\n"
          "  --user-dirs                   keep the files in the user's folders, as the desktop\n"
          "                                starts it: occasion files in $XDG_DATA_HOME/jkcal,\n"
          "                                screen dumps in Pictures, PDF printouts in Documents\n"

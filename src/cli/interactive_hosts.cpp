@@ -59,7 +59,8 @@ std::unique_ptr<Host> openWindow(const Options& options, MessageLog& log) {
 
 std::unique_ptr<Host> openTerminal(const Options& options, MessageLog& log) {
   HostParts parts = makeParts(options, log);
-  return std::make_unique<TerminalHost>(std::move(parts.printer), std::move(parts.dumper), log);
+  return std::make_unique<TerminalHost>(std::move(parts.printer), std::move(parts.dumper), log,
+                                        options.terminalGraphics);
 }
 
 // A window where one can be shown, else the terminal; said when a display was named.

@@ -17,7 +17,7 @@ TEST(CommandTable, EveryNameTheCommandLineTakesIsOneTheRunsKnow) {
     EXPECT_EQ(findCommand(command.name), &command);
     EXPECT_NE(help.find(command.help), std::string::npos);
   }
-  EXPECT_EQ(commandNames(), "year, month, calendar, sheet or designs");
+  EXPECT_EQ(commandNames(), "year, month, calendar, sheet, designs, import or export");
 }
 
 TEST(CommandTable, ANameOutsideTheTableRunsNothing) {

@@ -34,15 +34,18 @@ grep -q '^StartupWMClass=jkcal$' "$prefix/share/applications/jkcal.desktop" ||
 
 bash -n "$prefix/share/bash-completion/completions/jkcal" || fail "bash completion"
 
-for module in jkcal-window jkcal-pdf; do
+for module in jkcal-window jkcal-pdf jkcal-ical; do
   [ -s "$prefix/lib/jkcal/$module.so" ] || fail "missing the module $module.so"
 done
 # The program itself loads none of the heavy libraries: they are its modules'.
-heavy=$(ldd "$prefix/bin/jkcal" | grep -iE 'sdl|x11|xcb|wayland|cairo|pulse|fontconfig|freetype')
+heavy=$(ldd "$prefix/bin/jkcal" | grep -iE 'sdl|x11|xcb|wayland|cairo|pulse|fontconfig|freetype|ical|icu|glib')
 [ -z "$heavy" ] || fail "the program loads $heavy"
 
 "$prefix/bin/jkcal" year 2027 | head -1 | grep -q "2027" || fail "installed program"
 "$prefix/bin/jkcal" designs | grep -qx "HEART" || fail "installed designs"
 "$prefix/bin/jkcal" year 2027 -o "$prefix/y.pdf" && [ -s "$prefix/y.pdf" ] ||
   fail "the installed program finds its PDF module"
+printf 'BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:Kim\r\nDTSTART;VALUE=DATE:20000315\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' >"$prefix/k.ics"
+"$prefix/bin/jkcal" month 2027 3 --ics "$prefix/k.ics" -o "$prefix/m.png" && [ -s "$prefix/m.png" ] ||
+  fail "the installed program finds its iCalendar module"
 echo "install check: ok"

@@ -1,5 +1,5 @@
 #!/bin/sh
-# The program where its window and PDF modules are missing (a copy of the program alone in a
+# The program where its window, PDF and iCalendar modules are missing (a copy of the program alone in a
 # folder): the commands, the headless host and the terminal work; --host sdl is refused in one
 # line; the default host falls back to the terminal; a PDF is a printer failure that says why.
 set -u
@@ -29,6 +29,16 @@ alone="$work/bin/jkcal"
 [ "$(wc -l <"$work/err")" -eq 1 ] || fail "one line"
 grep -q "cannot make a PDF: jkcal-pdf.so" "$work/err" || fail "the PDF failure names the module"
 [ -e "$work/y.pdf" ] && fail "a PDF left behind"
+
+printf 'BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n' >"$work/k.ics"
+"$alone" month 2027 3 --ics "$work/k.ics" -o "$work/m.png" 2>"$work/err"
+[ $? -eq 2 ] || fail "--ics without the module exits 2"
+[ "$(wc -l <"$work/err")" -eq 1 ] || fail "--ics: one line"
+grep -q "iCalendar files: jkcal-ical.so" "$work/err" || fail "--ics names the module"
+[ -e "$work/m.png" ] && fail "a page left behind"
+"$alone" export -o "$work/e.ics" --data-dir "$work" 2>"$work/err"
+[ $? -eq 2 ] || fail "export without the module exits 2"
+grep -q "jkcal-ical.so" "$work/err" || fail "export names the module"
 
 # The yearly printout to pdf: in a scripted run: the printer fails, the program goes on.
 printf '{Down}{Enter}1987{Enter}p{Snap back}' >"$work/keys"

@@ -7,26 +7,12 @@
 set -u
 jkcal="$1"
 case_="$2"
-command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 77; }
-
-dir=$(mktemp -d)
-tmux="tmux -L jkcal-printer-$$ -f /dev/null"
-cleanup() {
-  $tmux kill-server 2>/dev/null
-  [ -s "$dir/lp.pid" ] && kill -9 "$(cat "$dir/lp.pid")" 2>/dev/null
-  rm -rf "$dir"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL ($case_): $*"
-  echo "--- screen:"; $tmux capture-pane -p -t jk 2>/dev/null
-  echo "--- stderr:"; cat "$dir/err" 2>/dev/null
-  exit 1
-}
+onCleanup() { [ -s "$dir/lp.pid" ] && kill -9 "$(cat "$dir/lp.pid")" 2>/dev/null; }
+. "$(dirname "$0")/tmux_harness.sh"
 now() { date +%s.%N; }
 elapsed() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.1f", b - a }'; }
 
-mkdir "$dir/bin" "$dir/data"
+mkdir "$dir/bin"
 cat > "$dir/bin/lp" <<LP
 #!/bin/sh
 echo \$\$ > "$dir/lp.pid"
@@ -41,35 +27,12 @@ while [ $i -le 80 ]; do
   i=$((i + 1))
 done > "$dir/data/JAN"
 
-start() {
-  cat > "$dir/run.sh" <<RUN
-#!/bin/sh
-echo \$\$ > "$dir/shell.pid"
-PATH="$dir/bin:\$PATH" "$jkcal" --host terminal --data-dir "$dir/data" --dump-dir "$dir" \
-  --printer "$1" 2>"$dir/err"
-echo \$? > "$dir/status"
-exec sleep 600
-RUN
-  chmod +x "$dir/run.sh"
-  LANG=C.UTF-8 $tmux new-session -d -x 100 -y 30 -s jk "$dir/run.sh"
+# The program at its menu with that printer, the spooler being the lp above; $pid is its id.
+startWith() {
+  runEnv="PATH='$dir/bin':\$PATH"
+  start 100 30 C.UTF-8 --host terminal --printer "$1"
   waitFor "YEARLY CALENDAR" 10 || fail "no menu"
-  pid=$(pgrep -P "$(cat "$dir/shell.pid")")
-}
-screenHas() { $tmux capture-pane -p -t jk | grep -qF "$1"; }
-waitFor() {  # TEXT SECONDS
-  tries=$(($2 * 10))
-  while [ $tries -gt 0 ]; do
-    screenHas "$1" && return 0
-    sleep 0.1
-    tries=$((tries - 1))
-  done
-  return 1
-}
-keys() { $tmux send-keys -t jk "$@"; }
-exitStatus() {  # waits up to 5 s for the program to end; prints its status
-  tries=50
-  while [ ! -s "$dir/status" ] && [ $tries -gt 0 ]; do sleep 0.1; tries=$((tries - 1)); done
-  cat "$dir/status" 2>/dev/null
+  pid=$(programPid)
 }
 yearlyPrint() {
   keys Down Enter
@@ -101,7 +64,7 @@ case "$case_" in
 reader-closes)
   mkfifo "$dir/fifo"
   head -c 3000 "$dir/fifo" > "$dir/got" &
-  start "file:$dir/fifo"
+  startWith "file:$dir/fifo"
   yearlyPrint
   waitFor "printer closed the connection after 3,000 bytes" 10 || fail "no cause shown"
   waitFor "[P] Print" 5 || fail "the choice did not come back"
@@ -120,7 +83,7 @@ reader-closes)
   wait
   ;;
 lp-silent)
-  start lp
+  startWith lp
   begin=$(now)
   yearlyPrint
   waitFor "printer not responding" 45 || fail "no failure within 45 s"
@@ -132,7 +95,7 @@ lp-silent)
   ;;
 sigterm)
   rm "$dir/data/JAN"
-  start lp
+  startWith lp
   openJanuary
   keys e 1 Enter Ann Enter 3 Enter Escape
   waitFor "DO YOU WANT DATABASE SHEET PRINTED" 5 || fail "no sheet question"

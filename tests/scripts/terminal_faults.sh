@@ -9,62 +9,9 @@
 set -u
 jkcal="$1"
 case_="$2"
-command -v tmux >/dev/null 2>&1 || { echo "SKIP: tmux is not installed"; exit 77; }
-
-dir=$(mktemp -d)
-tmux="tmux -L jkcal-faults-$$ -f /dev/null"
-cleanup() {
-  $tmux kill-server 2>/dev/null
-  [ -n "${reader:-}" ] && kill "$reader" 2>/dev/null
-  rm -rf "$dir"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL ($case_): $*"
-  echo "--- screen:"; $tmux capture-pane -p -t jk 2>/dev/null
-  echo "--- stderr:"; cat "$dir/err" 2>/dev/null
-  exit 1
-}
-mkdir "$dir/data"
-
-# start COLUMNS ROWS LANG [options...]: the program in a tmux pane of that size; $display, when
-# set, is its DISPLAY.
-start() {
-  columns=$1 rows=$2 lang=$3
-  shift 3
-  {
-    echo '#!/bin/sh'
-    [ -n "${display:-}" ] && echo "export DISPLAY='$display'; unset WAYLAND_DISPLAY"
-    echo "LANG=$lang LC_ALL=$lang \"\$@\" 2>'$dir/err'"
-    echo "echo \$? > '$dir/status'"
-    echo 'exec sleep 600'
-  } >"$dir/run.sh"
-  chmod +x "$dir/run.sh"
-  $tmux new-session -d -x "$columns" -y "$rows" -s jk \
-    "$dir/run.sh" "$jkcal" --data-dir "$dir/data" --dump-dir "$dir" "$@"
-}
-screen() { $tmux capture-pane -p -t jk; }
-screenHas() { screen | grep -qF "$1"; }
-waitFor() {  # TEXT SECONDS
-  tries=$(($2 * 10))
-  while [ $tries -gt 0 ]; do
-    screenHas "$1" && return 0
-    sleep 0.1
-    tries=$((tries - 1))
-  done
-  return 1
-}
-keys() { $tmux send-keys -t jk "$@"; sleep 0.2; }
-resize() { $tmux resize-window -t jk -x "$1" -y "$2"; }
-exitStatus() {  # waits up to 5 s for the program to end; prints its status
-  tries=50
-  while [ ! -s "$dir/status" ] && [ $tries -gt 0 ]; do sleep 0.1; tries=$((tries - 1)); done
-  cat "$dir/status" 2>/dev/null
-}
-quits() {
-  keys q
-  [ "$(exitStatus)" = 0 ] || fail "q did not end the program with 0"
-}
+keyPause=0.2
+onCleanup() { [ -n "${reader:-}" ] && kill "$reader" 2>/dev/null; }
+. "$(dirname "$0")/tmux_harness.sh"
 
 case "$case_" in
   small)
@@ -113,7 +60,7 @@ case "$case_" in
     quits
     ;;
   no-display)
-    display=:65000
+    runEnv="export DISPLAY=:65000; unset WAYLAND_DISPLAY"
     start 80 25 C.UTF-8
     waitFor "►MONTHLY CALENDAR" 10 || fail "no menu in the terminal"
     quits

@@ -416,6 +416,92 @@ class Printing(BrowserCase):
         self.assertFalse(self.page.value("document.getElementById('print-view').hidden"))
 
 
+class YearCalendar(BrowserCase):
+    """The page's year calendar against `jkcal calendar`'s pages."""
+
+    def make(self, year, first_month="1", monday=False):
+        from selenium.webdriver.support.ui import Select
+        self.page.open()
+        self.driver.execute_script("window.print = () => {};")
+        self.driver.find_element("id", "year-calendar").click()
+        form = self.driver.find_element("id", "calendar-form")
+        field = form.find_element("name", "year")
+        field.clear()
+        field.send_keys(str(year))
+        Select(form.find_element("name", "from")).select_by_value(first_month)
+        if monday:
+            form.find_element("name", "monday").click()
+        form.find_element("name", "make").click()
+        self.page.wait_for("return document.querySelectorAll('#print-sheets .sheet').length >= 12"
+                           " && !document.getElementById('print-view').hidden")
+
+    def sheet_sizes(self):
+        return self.page.value("Array.from(document.querySelectorAll('#print-sheets .sheet'))"
+                               ".map((s) => [parseFloat(s.style.width), parseFloat(s.style.height)])")
+
+    def month_picture(self, n):
+        """The n-th month sheet's picture (from 0), 640 x 200, 1 for lit."""
+        lit = self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            const img = document.querySelectorAll('#print-sheets .sheet img')[arguments[0]];
+            img.decode().then(() => {
+              const c = document.createElement('canvas');
+              c.width = img.naturalWidth;
+              c.height = img.naturalHeight;
+              const g = c.getContext('2d');
+              g.drawImage(img, 0, 0);
+              const d = g.getImageData(0, 0, c.width, c.height).data;
+              let out = '';
+              for (let i = 0; i < d.length; i += 4) out += d[i] > 127 ? '1' : '0';
+              done([c.width, c.height, out]);
+            });""", n)
+        self.assertEqual(lit[:2], [640, 200])
+        return bytes(int(c) for c in lit[2])
+
+    def expect_month_page(self, picture, args):
+        """The picture, at the monitor's 4:3, is the PNG `jkcal month ARGS` writes."""
+        import png_image
+        png = os.path.join(self.work, "month.png")
+        subprocess.run([JKCAL, "month"] + args + ["-o", png], check=True, timeout=60)
+        width, height, lit = png_image.read_png(png)
+        self.assertEqual((width, height), (1280, 960))
+        expected = bytes(picture[(y * 200 // 960) * 640 + x // 2]
+                         for y in range(960) for x in range(1280))
+        self.assertEqual(lit, expected, "the page differs from jkcal month %s" % " ".join(args))
+
+    def test_a_year_is_the_yearly_page_upright_then_twelve_month_pages_and_a_pdf(self):
+        self.make(2027)
+        sizes = self.sheet_sizes()
+        self.assertEqual(len(sizes), 13)
+        self.assertLess(sizes[0][0], sizes[0][1], "the yearly page stands upright")
+        for width, height in sizes[1:]:
+            self.assertGreater(width, height)
+        lines = self.page.value("document.querySelector('#print-sheets pre').textContent")
+        printed = subprocess.run([JKCAL, "year", "2027"], check=True, capture_output=True,
+                                 timeout=60).stdout.decode("cp437").split("\n")
+        self.assertEqual([l.rstrip() for l in lines.split("\n")][:66],
+                         [l.rstrip() for l in printed[:66]])
+        self.expect_month_page(self.month_picture(2), ["2027", "3", "--design", "CLOVER"])
+        self.driver.find_element("id", "print-download").click()
+        pdf = self.wait_for_download("jkcal-calendar-2027-*.pdf")
+        if shutil.which("pdfinfo"):
+            info = subprocess.run(["pdfinfo", pdf], check=True, capture_output=True,
+                                  timeout=60).stdout.decode()
+            self.assertIn("Pages:           13", info)
+            text = subprocess.run(["pdftotext", "-f", "1", "-l", "1", pdf, "-"], check=True,
+                                  capture_output=True, timeout=60).stdout.decode()
+            self.assertIn("JANUARY", text)
+            self.assertIn("SEPTEMBER", text)
+
+    def test_a_school_year_from_september_with_monday_weeks(self):
+        self.make(2027, first_month="9", monday=True)
+        self.assertEqual(len(self.sheet_sizes()), 12)
+        self.assertEqual(self.page.value("document.querySelectorAll('#print-sheets pre').length"),
+                         0, "no yearly page")
+        self.expect_month_page(self.month_picture(11),
+                               ["2028", "8", "--monday", "--design", "MOUNTAINS"])
+
+
 def main():
     global SITE, JKCAL
     parser = argparse.ArgumentParser()

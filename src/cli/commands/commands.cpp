@@ -8,13 +8,15 @@
 #include "cli/commands/calendar_output.h"
 #include "cli/commands/command_error.h"
 #include "cli/commands/command_output.h"
-#include "cli/commands/command_printer.h"
 #include "cli/commands/day_entries.h"
+#include "cli/commands/ics_commands.h"
 #include "cli/commands/month_output.h"
 #include "cli/commands/output_file.h"
 #include "cli/commands/printed_output.h"
+#include "frontends/common/printed_bytes.h"
 #include "platform/failure.h"
 #include "system/disk_file_store.h"
+#include "system/ics_calendar.h"
 #include "system/shown_text.h"
 
 namespace jk {
@@ -71,8 +73,8 @@ void refuseOptions(const Options& a, bool output, bool printer, bool design) {
   if (!printer && !a.printer.empty()) throw UsageError(a.command + " takes no --printer");
   // The printer's line ends belong to the printouts, the commands that take --printer.
   if (!printer && a.crlf) throw UsageError(a.command + " takes no --crlf");
-  if (!design && (!a.designs.empty() || a.occasions)) {
-    throw UsageError(a.command + " takes no --design or --occasions");
+  if (!design && (!a.designs.empty() || a.occasions || !a.ics.empty())) {
+    throw UsageError(a.command + " takes no --design, --occasions or --ics");
   }
 }
 
@@ -116,7 +118,8 @@ DayEntrySources dayEntrySources(const Options& a) {
 
 void runMonth(const Options& a) {
   needOperands(a, 2,
-               "month YEAR MONTH -o FILE.png|FILE.pdf|- [--design NAME] [--occasions] [--monday]");
+               "month YEAR MONTH -o FILE.png|FILE.pdf|- [--design NAME] [--occasions] [--ics FILE] "
+               "[--monday]");
   refuseOptions(a, true, false, true);
   refuseCalendarOptions(a, true);
   MonthPageRequest request;
@@ -160,7 +163,7 @@ void chooseDesigns(const Options& a, std::array<int, 12>& slots) {
 void runCalendar(const Options& a) {
   needOperands(a, 1,
                "calendar YEAR -o FILE.pdf|DIR|- [--from MONTH] [--design [MON=]NAME] "
-               "[--occasions] [--monday]");
+               "[--occasions] [--ics FILE] [--monday]");
   refuseOptions(a, true, false, true);
   CalendarRequest calendar;
   calendar.year = yearOperand(a.operands[0]);
@@ -218,13 +221,14 @@ void runDesigns(const Options& a) {
 
 constexpr Command Commands[] = {
     {"year",
-     "  year YEAR          the yearly calendar (1810-2380) as text; --crlf for the\n"
-     "                     printer's bytes, -o FILE.pdf|FILE.txt, --printer DEST\n",
+     "  year [YEAR]        the yearly calendar (1810-2380, default this year) as text;\n"
+     "                     --crlf for the printer's bytes, -o FILE.pdf|FILE.txt, --printer\n",
      runYear},
     {"month",
-     "  month YEAR MONTH -o FILE.png|FILE.pdf [--design NAME] [--occasions]\n"
+     "  month YEAR MONTH -o FILE.png|FILE.pdf [--design NAME] [--occasions] [--ics FILE]\n"
      "                     the month page (MONTH 1-12, March or Mar); --occasions writes\n"
-     "                     the month file's NAME/DAY entries into the day boxes\n",
+     "                     the month file's NAME/DAY entries into the day boxes, --ics\n"
+     "                     (repeatable) an iCalendar file's events after them\n",
      runMonth},
     {"calendar",
      "  calendar YEAR -o FILE.pdf|DIR|- [--from MONTH] [--design [MON=]NAME]\n"
@@ -232,8 +236,12 @@ constexpr Command Commands[] = {
      "                     PNG a month; --monday starts the weeks on Monday\n",
      runCalendar},
     {"sheet", "  sheet MONTH        the month's occasion sheet; -o FILE.pdf|FILE.txt, --printer\n",
-     runSheet, true},
+     runSheet, Command::DataUse::Reads},
     {"designs", "  designs            the picture names, one a line\n", runDesigns},
+    {"import", "  import FILE.ics    adds the file's yearly all-day events to the month files\n",
+     runImport, Command::DataUse::Writes},
+    {"export", "  export -o FILE.ics the month files' entries as yearly all-day events\n",
+     runExport, Command::DataUse::Reads},
 };
 
 }  // namespace
@@ -267,6 +275,8 @@ void runCommand(const Options& a) {
     command->run(a);
   } catch (const PlatformFailure& failure) {
     throw CommandError(failure.what());
+  } catch (const IcsError& error) {
+    throw CommandError(error.what());
   }
 }
 

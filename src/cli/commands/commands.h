@@ -15,8 +15,10 @@ struct Command {
   // Its lines in --help, laid out as the options' are.
   std::string_view help;
   void (*run)(const Options& options);
-  // It reads the occasion files, so the data folder must be there before it starts.
-  bool readsData = false;
+  // What it does with the occasion files: the data folder must be there (Reads), and be
+  // writable too (Writes), before it starts.
+  enum class DataUse { None, Reads, Writes };
+  DataUse data = DataUse::None;
 };
 
 // Every command, in the order --help lists them: the one list the command line and the runs

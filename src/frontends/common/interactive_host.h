@@ -12,10 +12,17 @@
 
 namespace jk {
 
-// What the window and the terminal share: the real clock, the keys typed ahead, the printer, the
-// screen dump and the messages. A host fills the queue from its events in pumpEvents(); when the
-// user closes it the next key read or clock wait throws HostClosed. Each message goes to the log
-// and is shown beside the screen for a few seconds.
+// What the window, the terminal and the web page share: the real clock, the keys typed ahead,
+// the printer, the screen dump and the messages. A host fills the queue from its events in
+// pumpEvents(); when the user closes it the next key read or clock wait throws HostClosed. Each
+// message goes to the log and is shown beside the screen for a few seconds.
+//   Supports: keys typed ahead, read in order; the real clock (18.2065 ticks a second), with
+//   waits that leave the processor idle; the screen shown before every key read
+//   and pause, as a Frame with the cursor of a line being typed; the printer's waits, during
+//   which the host goes on handling its events; the screen dump (saved, and printed where the
+//   printer prints pictures, not while the printer waits on a job); messages for a few seconds.
+//   Not: drawing, sound or the keys' meaning (each front end's own), a virtual clock (the
+//   headless host's).
 class InteractiveHost : public Host {
  public:
   static constexpr double MessageSeconds = 6;

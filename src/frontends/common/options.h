@@ -7,10 +7,14 @@
 
 namespace jk {
 
+// How the terminal shows the graphics screens: as the terminal answers when asked (auto), as
+// sixel or kitty images, or as text cells (none).
+enum class TerminalGraphics { Auto, Sixel, Kitty, None };
+
 // What the command line asks of a run; every front end starts from it.
 struct Options {
-  // A command ("year", "month", "calendar", "sheet", "designs") and its operands; no command:
-  // the program at its screens.
+  // A command ("year", "month", "calendar", "sheet", "designs", "import", "export") and its
+  // operands; no command: the program at its screens.
   std::string command;
   std::vector<std::string> operands;
   std::string output;                // a command's -o FILE (calendar: or DIR), "-" standard output
@@ -19,6 +23,7 @@ struct Options {
   std::string from;                  // calendar: --from MONTH
   bool monday = false;               // weeks begin on Monday
   bool occasions = false;
+  std::vector<std::string> ics;  // month: --ics FILE, each iCalendar file
   bool crlf = false;
 
   std::string host;  // "sdl", "terminal", "headless", or empty for the default
@@ -28,6 +33,7 @@ struct Options {
   std::string printer;             // empty: the host's default
   std::optional<PaperSize> paper;  // empty: the system's default paper
   std::string dumpDir = ".";
+  TerminalGraphics terminalGraphics = TerminalGraphics::Auto;
   // The desktop's start: the occasion files, screen dumps and PDF printouts in the user's
   // folders unless named here.
   bool userDirs = false;

@@ -10,9 +10,19 @@
 
 namespace jk {
 
-// The program in a window: the screen as a 4:3 picture with sharp pixels, resizable, full screen
-// on F11 or Alt+Enter. Closing the window, losing the display, a hang-up, termination or
-// interrupt end the program as QUIT PROGRAM does. Messages show in the window's title.
+// The program in a window (SDL2, loaded as a module).
+//   Supports: the screen as a 4:3 picture with sharp pixels, resizable, full screen on F11 or
+//   Alt+Enter; every key the program reads (the extended keys, the keypad's without Num Lock,
+//   F1..F10 alone and with Shift, Ctrl or Alt, Enter, Backspace, Escape, Tab, Ctrl with a letter,
+//   typed text in the PC character set); the host's cursor where a line is typed; the real clock,
+//   asleep at rest; the beep through the sound card; every printer destination, with the window
+//   answering while the printer waits; the screen dump on F12 or PrintScreen (a PNG in the dump
+//   folder, and a page on a PDF or spooler printer); messages in the window's title; closing the
+//   window, losing the display, a hang-up, termination or interrupt end the program as QUIT
+//   PROGRAM does.
+//   Not: F11 for the program (full screen takes it), Shift+Tab as its own key (it is Tab), the
+//   mouse, touch, the screen's text for screen readers.
+// The tests' table of every front end's keys is tests/frontends/key_map_test.cpp.
 class SdlHost : public InteractiveHost {
  public:
   // Throws std::runtime_error when no window can be opened.

@@ -4,9 +4,14 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "frontends/common/host_cursor.h"
+#include "frontends/terminal/graphics_detection.h"
 #include "frontends/terminal/terminal_cells.h"
 #include "frontends/terminal/terminal_key_map.h"
 
@@ -65,7 +70,8 @@ chtype linePiece(NarrowCell::Line line) {
 }  // namespace
 
 TerminalHost::TerminalHost(std::unique_ptr<PrinterDevice> printer,
-                           std::unique_ptr<ScreenDumper> dumper, MessageLog& log)
+                           std::unique_ptr<ScreenDumper> dumper, MessageLog& log,
+                           TerminalGraphics graphics)
     : InteractiveHost(std::move(printer), std::move(dumper), log), log_(log) {
   // Messages written while the terminal shows the program would land in its picture.
   if (isatty(STDERR_FILENO)) log_.setHeld(true);
@@ -81,9 +87,37 @@ TerminalHost::TerminalHost(std::unique_ptr<PrinterDevice> printer,
     readKeys();  // takes the resize, if the terminal grew
     if (!session_.bigEnough()) showTooSmall();
   }
+  askForGraphics(graphics);
+}
+
+// Asks the terminal how it shows images and waits a moment for the answers; keys typed
+// meanwhile wait in order, and answers that come later are taken out as they come.
+void TerminalHost::askForGraphics(TerminalGraphics graphics) {
+  if (graphics == TerminalGraphics::None) return;
+  const char* term = std::getenv("TERM");
+  const std::string queries =
+      graphicsQueries(kittyQueryHarmless(term ? term : "", std::getenv("TMUX") != nullptr));
+  std::fwrite(queries.data(), 1, queries.size(), stdout);
+  std::fflush(stdout);
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(GraphicsAnswerMilliseconds);
+  while (!answers_.answers().deviceAttributes) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) break;
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    ::poll(&input, 1, static_cast<int>(left));
+    if (input.revents & (POLLHUP | POLLERR | POLLNVAL)) break;
+    readKeys();
+  }
+  // A terminal that knows none of the queries may have shown them.
+  clearok(stdscr, TRUE);
+  painter_.emplace(graphicsSupport(graphics, answers_.answers(), terminalPixels(), COLS, LINES));
+  painter_->relayout(COLS, LINES);
 }
 
 void TerminalHost::showTooSmall() {
+  eraseImage();
   erase();
   mvaddstr(0, 0, session_.sizeNotice().c_str());
   refresh();
@@ -102,6 +136,7 @@ void TerminalHost::waitWhileTooSmall() {
 }
 
 TerminalHost::~TerminalHost() {
+  eraseImage();
   erase();
   refresh();
 }  // the session gives the terminal back, then the messages held meanwhile are written
@@ -120,21 +155,33 @@ void TerminalHost::pumpEvents(int timeoutMs) {
 }
 
 void TerminalHost::readKeys() {
+  std::vector<TerminalInput> keys;
   wint_t key = 0;
   for (int status = get_wch(&key); status != ERR; status = get_wch(&key)) {
     if (status == KEY_CODE_YES && key == KEY_RESIZE) {
       resized();
       continue;
     }
-    if (!session_.bigEnough()) continue;
-    const KeyPress press = mapTerminalKey(status, key);
-    if (press.action == KeyPress::Action::Key) queueKey(press.key);
-    if (press.action == KeyPress::Action::Dump) dumpScreen();
+    answers_.take({status == KEY_CODE_YES, static_cast<std::uint32_t>(key)}, keys);
+    for (const TerminalInput& input : keys) takeKey(input);
+    keys.clear();
   }
+  answers_.endOfInput(keys);
+  for (const TerminalInput& input : keys) takeKey(input);
+}
+
+void TerminalHost::takeKey(TerminalInput input) {
+  if (!session_.bigEnough()) return;
+  const KeyPress press =
+      mapTerminalKey(input.keyCode ? KEY_CODE_YES : OK, static_cast<wint_t>(input.value));
+  if (press.action == KeyPress::Action::Key) queueKey(press.key);
+  if (press.action == KeyPress::Action::Dump) dumpScreen();
 }
 
 void TerminalHost::resized() {
   fresh_ = true;
+  eraseImage();
+  if (painter_) painter_->relayout(COLS, LINES);
   if (!session_.bigEnough()) {
     showTooSmall();
     return;
@@ -144,8 +191,36 @@ void TerminalHost::resized() {
   if (currentFrame()) show(*currentFrame());
 }
 
+// The image goes with the screen's clearing, and kitty's images by name.
+void TerminalHost::eraseImage() {
+  if (!painter_ || !painter_->shown()) return;
+  painter_->erase();
+  clearok(stdscr, TRUE);
+}
+
+// The graphics mode as one image; the curses screen under it is kept blank, so that the curses
+// library never writes over the image, and holds the message line under it.
+void TerminalHost::showImage(const Frame& frame) {
+  if (fresh_ || mode_ != ScreenMode::Graphics || !painter_->shown()) erase();
+  mode_ = ScreenMode::Graphics;
+  fresh_ = false;
+  drawMessageLine();
+  curs_set(0);  // the image holds the typing cursor
+  move(messageRow(), 0);
+  refresh();
+  painter_->show(windowPixels(frame));
+}
+
 void TerminalHost::show(const Frame& frame) {
   if (!session_.bigEnough()) return;
+  if (painter_ && painter_->drawing() && frame.mode == ScreenMode::Graphics) {
+    showImage(frame);
+    return;
+  }
+  if (painter_ && painter_->shown()) {
+    eraseImage();
+    fresh_ = true;
+  }
   const bool graphics = frame.mode == ScreenMode::Graphics;
   const ScreenPixels& pixels = frame.pixels;
   const bool sameMode = !fresh_ && frame.mode == mode_;
@@ -177,10 +252,15 @@ void TerminalHost::showMessage(const std::string&) {
   refresh();
 }
 
-// The line under the 80 x 25 picture, where there is one.
+int TerminalHost::messageRow() const {
+  const bool image = painter_ && painter_->drawing() && mode_ == ScreenMode::Graphics;
+  return image ? painter_->rows() : Screen::Rows;
+}
+
+// The line under the 80 x 25 picture or the image, where there is one.
 void TerminalHost::drawMessageLine() {
-  if (LINES <= Screen::Rows) return;
-  move(Screen::Rows, 0);
+  if (LINES <= messageRow()) return;
+  move(messageRow(), 0);
   clrtoeol();
   addnstr(shownMessage().c_str(), COLS - 1);
 }

@@ -2,24 +2,37 @@
 #include <array>
 
 #include "frontends/common/interactive_host.h"
+#include "frontends/common/options.h"
 #include "frontends/common/signal_watch.h"
 #include "frontends/terminal/curses_session.h"
+#include "frontends/terminal/image_painter.h"
+#include "frontends/terminal/terminal_answers.h"
 #include "platform/screen_image.h"
 #include "system/message_log.h"
 
 namespace jk {
 
-// The program in a terminal of at least 80 x 25: the text mode as text, the graphics mode as its
-// characters with braille for the pictures and lines (plain characters and the terminal's own
-// line pieces where the locale is not UTF-8). While the terminal is smaller, a notice asks for
-// more room and the program waits. A hang-up or termination ends the program
-// as QUIT PROGRAM does; the terminal is given back on every way out. Messages show on the line
-// under the picture when the terminal has one.
+// The program in a terminal (ncurses) of at least 80 x 25.
+//   Supports: the text mode as text, the graphics mode as its characters with braille for the
+//   pictures and lines (plain characters and the terminal's own line pieces where the locale is
+//   not UTF-8), or, where the terminal shows sixel or kitty images, the graphics mode as an image
+//   of its exact pixels in any locale; a notice asking for room while the terminal is smaller,
+//   the program waiting and the keys typed meanwhile dropped; the extended keys, F1..F11 and
+//   Shift+F1..F10 as the terminal sends them, Shift+Tab, Enter, Backspace, Escape, Tab, Ctrl with a
+//   letter, typed text in the PC character set; the terminal's cursor where a line is typed; the
+//   real clock, asleep at rest; the beep as the terminal's bell; every printer destination, with
+//   the terminal answering while the printer waits; the screen dump on F12; messages on the line
+//   under the picture when the terminal has one (and on standard error at the end); a hang-up,
+//   termination or interrupt end the program as QUIT PROGRAM does; the terminal is given back on
+//   every way out.
+//   Not: Ctrl or Alt with a function key (terminals do not send them alike), PrintScreen, full
+//   screen, the screen's exact pixels where the terminal shows no images, the mouse.
+// The tests' table of every front end's keys is tests/frontends/key_map_test.cpp.
 class TerminalHost : public InteractiveHost {
  public:
   // Throws std::runtime_error when the terminal cannot be used.
   TerminalHost(std::unique_ptr<PrinterDevice> printer, std::unique_ptr<ScreenDumper> dumper,
-               MessageLog& log);
+               MessageLog& log, TerminalGraphics graphics = TerminalGraphics::Auto);
   ~TerminalHost() override;
 
   void beep() override;
@@ -33,6 +46,11 @@ class TerminalHost : public InteractiveHost {
   static constexpr int CellCount = Screen::Rows * Screen::Columns;
 
   void readKeys();
+  void takeKey(TerminalInput input);
+  void askForGraphics(TerminalGraphics graphics);
+  void showImage(const Frame& frame);
+  void eraseImage();
+  int messageRow() const;
   void resized();
   void showTooSmall();
   void waitWhileTooSmall();
@@ -43,6 +61,8 @@ class TerminalHost : public InteractiveHost {
   MessageLog& log_;
   SignalWatch signals_;
   CursesSession session_;
+  AnswerFilter answers_;
+  std::optional<ImagePainter> painter_;
   std::array<char32_t, CellCount> cells_{};
   ScreenPixels pixels_{};
   ScreenMode mode_ = ScreenMode::Text;

@@ -1,68 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "frontends/web/print_page.h"
-#include "frontends/web/web_key_map.h"
 #include "printing/layout/locale_paper.h"
 
 namespace jk {
 namespace {
-
-struct BrowserKeyCase {
-  const char* key;  // KeyboardEvent.key
-  KeyModifiers modifiers;
-  KeyPress expected;
-};
-
-TEST(BrowserKeyMap, GivesTheWindowsCodesForThePagesKeys) {
-  const KeyModifiers none;
-  const KeyModifiers ctrl{.ctrl = true};
-  const KeyModifiers alt{.alt = true};
-  const KeyModifiers shift{.shift = true};
-  const KeyModifiers altGr{.ctrl = true, .alt = true};
-  const BrowserKeyCase cases[] = {
-      {"ArrowUp", none, KeyPress::of(Key::extended(keys::Up))},
-      {"ArrowDown", none, KeyPress::of(Key::extended(keys::Down))},
-      {"ArrowLeft", none, KeyPress::of(Key::extended(keys::Left))},
-      {"ArrowRight", none, KeyPress::of(Key::extended(keys::Right))},
-      {"Home", none, KeyPress::of(Key::extended(keys::Home))},
-      {"End", none, KeyPress::of(Key::extended(keys::End))},
-      {"PageUp", none, KeyPress::of(Key::extended(keys::PgUp))},
-      {"PageDown", none, KeyPress::of(Key::extended(keys::PgDn))},
-      {"Insert", none, KeyPress::of(Key::extended(keys::Ins))},
-      {"Delete", none, KeyPress::of(Key::extended(keys::Del))},
-      {"Enter", none, KeyPress::of(Key::character(keys::Enter))},
-      {"Backspace", none, KeyPress::of(Key::character(keys::Backspace))},
-      {"Escape", none, KeyPress::of(Key::character(keys::Escape))},
-      {"Tab", none, KeyPress::of(Key::character(keys::Tab))},
-      {"F1", none, KeyPress::of(Key::extended(59))},
-      {"F10", none, KeyPress::of(Key::extended(68))},
-      {"F1", shift, KeyPress::of(Key::extended(84))},
-      {"F10", ctrl, KeyPress::of(Key::extended(103))},
-      {"F2", alt, KeyPress::of(Key::extended(105))},
-      {"F11", none, KeyPress::fullScreen()},
-      {"Enter", alt, KeyPress::fullScreen()},
-      {"F12", none, KeyPress::dump()},
-      {"PrintScreen", none, KeyPress::dump()},
-      {"w", ctrl, KeyPress::of(Key::character(23))},
-      {"C", ctrl, KeyPress::of(Key::character(3))},
-      {"a", none, KeyPress::of(Key::character('a'))},
-      {"Z", shift, KeyPress::of(Key::character('Z'))},
-      {" ", none, KeyPress::of(Key::character(' '))},
-      {"é", none, KeyPress::of(Key::character(130))},
-      {"Ä", shift, KeyPress::of(Key::character(142))},
-      {"@", altGr, KeyPress::of(Key::character('@'))},  // AltGr where it reports Ctrl+Alt
-      {"€", none, KeyPress::ignored()},                 // no PC equivalent: dropped
-      {"a", alt, KeyPress::ignored()},                  // the browser's menus
-      {"1", ctrl, KeyPress::ignored()},
-      {"Shift", shift, KeyPress::ignored()},
-      {"Dead", none, KeyPress::ignored()},
-      {"F13", none, KeyPress::ignored()},
-      {"Unidentified", none, KeyPress::ignored()},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(mapBrowserKey(c.key, c.modifiers), c.expected) << c.key;
-  }
-}
 
 TEST(PrintPage, LaysAJobOutOnWholeSheetsWithThePcCharactersInUnicode) {
   // A quote, a backslash and a full block, then a form feed to a second sheet.

@@ -8,9 +8,11 @@
 //   storage.js   the month files in the browser's storage (documented API at its head)
 //   transfer.js  export and import of the month files
 //   print.js     the print view: print jobs and screen dumps as sheets (API at its head)
+//   calendar.js  the year calendar's pages in the print view, and its PDF (calendar_pdf.js)
 //   downloads.js files handed to the browser
 //   status.js    the status line
 //   observe.js   events for the tests' hooks and the benchmark (tests/web/page_hooks.js)
+import * as calendar from './calendar.js';
 import { tell } from './observe.js';
 import * as print from './print.js';
 import * as program from './program.js';
@@ -66,6 +68,7 @@ button('full-screen', toggleFullScreen);
 button('dump', program.dumpScreen);
 button('export', exportFiles);
 button('import', () => picker.click());
+document.getElementById('year-calendar').addEventListener('click', calendar.openForm);
 picker.addEventListener('change', () => {
   const files = Array.from(picker.files);
   picker.value = '';

@@ -3,9 +3,12 @@
 //
 //   showJob({ title, paper, sheets, download })  lays out a job: paper is [width, height] in
 //       points; sheets is a list of functions, each filling one blank sheet (a positioned <div>
-//       of the paper's size, in points) with absolutely placed elements; download, when given,
-//       is what the view's Download button does. Opens the view; the caller opens the dialog
-//       (openPrintDialog) when it wants to.
+//       of the paper's size, in points) with absolutely placed elements, or of { paper, fill }
+//       for a sheet of its own size (an upright page among landscape ones); download, when
+//       given, is what the view's Download button does. Opens the view; the caller opens the
+//       dialog (openPrintDialog) when it wants to.
+//   textSheet(layout, lines)     fills a sheet with one page of a text job (printPageJson)
+//   pictureSheet(src, alt, layout)  fills a sheet with a screen picture (picturePageJson)
 //   printText(bytes, layout)     the program's text job (layout from printPageJson)
 //   saveScreenDump(grey, width, height, layout)  the screen dump (layout from picturePageJson)
 //   textFontSize(pitch)          the size in points at which the sheets' monospace face has
@@ -20,17 +23,22 @@ const title = document.getElementById('print-title');
 let offerDownload = null;
 let pageSizeRule = null;
 
-function setPaper(width, height) {
+// Each size of sheet in the job is a named page of its own, so that the printed sheets keep
+// their own way up; the first is also the default.
+function setPapers(papers) {
   if (!pageSizeRule) {
     pageSizeRule = document.createElement('style');
     document.head.appendChild(pageSizeRule);
   }
-  pageSizeRule.textContent = '@page { size: ' + width + 'pt ' + height + 'pt; margin: 0; }';
+  const size = ([width, height]) => 'size: ' + width + 'pt ' + height + 'pt; margin: 0;';
+  pageSizeRule.textContent = '@page { ' + size(papers[0]) + ' }\n' +
+      papers.map((paper, i) => '@page jkcal-paper-' + i + ' { ' + size(paper) + ' }').join('\n');
 }
 
-function newSheet(width, height) {
+function newSheet(width, height, pageName) {
   const sheet = document.createElement('div');
   sheet.className = 'sheet';
+  if (pageName) sheet.style.page = pageName;
   sheet.style.width = width + 'pt';
   sheet.style.height = height + 'pt';
   sheets.appendChild(sheet);
@@ -59,8 +67,16 @@ export function textFontSize(pitch) {
 
 export function showJob(job) {
   sheets.replaceChildren();
-  setPaper(job.paper[0], job.paper[1]);
-  for (const fill of job.sheets) fill(newSheet(job.paper[0], job.paper[1]));
+  const laidOut = job.sheets.map((s) => (typeof s === 'function' ? { paper: job.paper, fill: s } : s));
+  const papers = [];
+  for (const { paper } of laidOut) {
+    if (!papers.some((p) => p[0] === paper[0] && p[1] === paper[1])) papers.push(paper);
+  }
+  setPapers(papers);
+  for (const { paper, fill } of laidOut) {
+    const n = papers.findIndex((p) => p[0] === paper[0] && p[1] === paper[1]);
+    fill(newSheet(paper[0], paper[1], papers.length > 1 ? 'jkcal-paper-' + n : null));
+  }
   title.textContent = job.title;
   offerDownload = job.download || null;
   view.hidden = false;
@@ -79,26 +95,46 @@ export function downloadJob() {
   if (offerDownload) offerDownload();
 }
 
-export function printText(bytes, layout) {
+// The line printer's page image at its own size, scaled into its place on the sheet.
+export function textSheet(layout, lines) {
   const [x, y, width] = layout.content;
   const size = textFontSize(layout.pitch);
+  return (sheet) => {
+    const text = document.createElement('pre');
+    text.style.left = x + 'pt';
+    text.style.top = y + 'pt';
+    text.style.transform = 'scale(' + width / layout.image[0] + ')';
+    text.style.transformOrigin = '0 0';
+    text.style.fontSize = size + 'pt';
+    text.style.lineHeight = layout.lineHeight + 'pt';
+    text.textContent = lines.join('\n');
+    sheet.appendChild(text);
+  };
+}
+
+// The picture (white on black, as the screen shows it) in black ink where the PDF printer
+// places a screen dump.
+export function pictureSheet(src, alt, layout) {
+  return (sheet) => {
+    const shown = document.createElement('img');
+    shown.src = src;
+    shown.alt = alt;
+    shown.style.left = layout.content[0] + 'pt';
+    shown.style.top = layout.content[1] + 'pt';
+    shown.style.width = layout.content[2] + 'pt';
+    shown.style.height = layout.content[3] + 'pt';
+    shown.style.filter = 'invert(1)';
+    sheet.appendChild(shown);
+  };
+}
+
+export function printText(bytes, layout) {
   const name = nextName('jkcal-print', '.prn');
   const pages = layout.pages.length + (layout.pages.length === 1 ? ' page' : ' pages');
   showJob({
     title: 'Print job: ' + pages,
     paper: layout.paper,
-    // The line printer's page image at its own size, scaled into its place on the sheet.
-    sheets: layout.pages.map((lines) => (sheet) => {
-      const text = document.createElement('pre');
-      text.style.left = x + 'pt';
-      text.style.top = y + 'pt';
-      text.style.transform = 'scale(' + width / layout.image[0] + ')';
-      text.style.transformOrigin = '0 0';
-      text.style.fontSize = size + 'pt';
-      text.style.lineHeight = layout.lineHeight + 'pt';
-      text.textContent = lines.join('\n');
-      sheet.appendChild(text);
-    }),
+    sheets: layout.pages.map((lines) => textSheet(layout, lines)),
     download: () => download(new Blob([bytes], { type: 'application/octet-stream' }), name),
   });
   tell('print-job', { bytes: bytes.length, pages: layout.pages });
@@ -123,17 +159,7 @@ export function saveScreenDump(grey, width, height, layout) {
     showJob({
       title: 'Screen dump ' + name,
       paper: layout.paper,
-      sheets: [(sheet) => {
-        const shown = document.createElement('img');
-        shown.src = URL.createObjectURL(png);
-        shown.alt = 'The screen';
-        shown.style.left = layout.content[0] + 'pt';
-        shown.style.top = layout.content[1] + 'pt';
-        shown.style.width = layout.content[2] + 'pt';
-        shown.style.height = layout.content[3] + 'pt';
-        shown.style.filter = 'invert(1)';
-        sheet.appendChild(shown);
-      }],
+      sheets: [pictureSheet(URL.createObjectURL(png), 'The screen', layout)],
       download: () => download(png, name),
     });
     say('screen saved as ' + name);

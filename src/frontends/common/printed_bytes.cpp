@@ -1,4 +1,4 @@
-#include "cli/commands/command_printer.h"
+#include "frontends/common/printed_bytes.h"
 
 #include "platform/host.h"
 

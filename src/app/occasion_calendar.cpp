@@ -1,0 +1,158 @@
+#include "app/occasion_calendar.h"
+
+#include <array>
+#include <map>
+#include <tuple>
+
+#include "occasions/occasion_format.h"
+#include "occasions/occasion_merge.h"
+#include "platform/failure.h"
+#include "platform/pc_text.h"
+
+namespace jk {
+
+namespace {
+
+constexpr std::array<const char*, 12> MonthFiles = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                    "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+const char* monthFile(int month) {
+  return MonthFiles[static_cast<std::size_t>(month - 1)];
+}
+
+using MonthFileBytes = std::optional<std::string>;
+
+MonthFileBytes readBytes(FileStore& files, const char* name) {
+  std::string bytes;
+  const bool found = files.readFile(name, [&bytes](std::string_view piece) {
+    bytes += piece;
+    return true;
+  });
+  if (!found) return std::nullopt;
+  return bytes;
+}
+
+std::optional<std::string_view> view(const MonthFileBytes& bytes) {
+  if (!bytes) return std::nullopt;
+  return std::string_view(*bytes);
+}
+
+// Puts back the files saved before a save failed: their old bytes, or, for a month that had no
+// file, 80 empty entries, which read as no file does.
+void undoSaves(FileStore& files, const std::array<MonthFileBytes, 12>& before,
+               const std::vector<int>& saved) {
+  for (int month : saved) {
+    const MonthFileBytes& old = before[static_cast<std::size_t>(month - 1)];
+    try {
+      files.writeWholeFile(monthFile(month), old ? *old : occasionFileBytes(OccasionTable{}));
+    } catch (const PlatformFailure&) {
+      // The first failure is the one reported.
+    }
+  }
+}
+
+// FNV-1a: a short fingerprint of a name.
+std::string fingerprint(const std::string& text) {
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  for (char c : text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 0x100000001b3ull;
+  }
+  static constexpr char Hex[] = "0123456789abcdef";
+  std::string digits(16, '0');
+  for (int i = 15; i >= 0; --i, hash >>= 4) digits[static_cast<std::size_t>(i)] = Hex[hash & 15];
+  return digits;
+}
+
+}  // namespace
+
+MonthImport importIntoMonthFile(int month, const std::optional<std::string_view>& bytes,
+                                const std::vector<YearlyOccasion>& occasions) {
+  YearOfOccasions year;
+  OccasionTable& table = year[static_cast<std::size_t>(month - 1)];
+  if (bytes) table = readOccasionFields(*bytes, monthFile(month));
+  const OccasionTable old = table;
+  std::vector<DatedOccasion> dated;
+  for (const YearlyOccasion& occasion : occasions) {
+    if (occasion.month == month) dated.push_back({month, occasion.day, pcText(occasion.name)});
+  }
+  const OccasionsAdded added = addOccasions(year, dated);
+  if (added.fullMonth) {
+    throw MonthFull(std::string(monthFile(month)) + " would need more than its " +
+                    std::to_string(OccasionTable::Size) + " entries");
+  }
+  MonthImport result;
+  result.report = {added.added, added.alreadyThere, added.unusable};
+  if (!(table == old)) result.bytes = occasionFileBytes(table);
+  return result;
+}
+
+ImportReport importOccasions(FileStore& files, const std::vector<YearlyOccasion>& occasions) {
+  std::array<MonthFileBytes, 12> before;
+  std::array<MonthImport, 12> after;
+  ImportReport report;
+  for (int month = 1; month <= 12; ++month) {
+    const std::size_t m = static_cast<std::size_t>(month - 1);
+    before[m] = readBytes(files, monthFile(month));
+    after[m] = importIntoMonthFile(month, view(before[m]), occasions);
+    report.added += after[m].report.added;
+    report.alreadyThere += after[m].report.alreadyThere;
+  }
+  for (const YearlyOccasion& occasion : occasions) {
+    if (occasion.month < 1 || occasion.month > 12) ++report.unusable;
+  }
+  for (const MonthImport& month : after) report.unusable += month.report.unusable;
+  std::vector<int> saved;
+  try {
+    for (int month = 1; month <= 12; ++month) {
+      const MonthImport& changed = after[static_cast<std::size_t>(month - 1)];
+      if (!changed.bytes) continue;
+      files.writeWholeFile(monthFile(month), *changed.bytes);
+      saved.push_back(month);
+    }
+  } catch (const PlatformFailure&) {
+    undoSaves(files, before, saved);
+    throw;
+  }
+  return report;
+}
+
+ExportedOccasions monthFileOccasions(int month, const std::optional<std::string_view>& bytes) {
+  YearOfOccasions year;
+  if (bytes)
+    year[static_cast<std::size_t>(month - 1)] = readOccasionFields(*bytes, monthFile(month));
+  const OccasionsOfYear found = occasionsOfYear(year);
+  ExportedOccasions exported;
+  exported.notADay = found.notADay;
+  for (const DatedOccasion& occasion : found.occasions) {
+    exported.occasions.push_back({occasion.month, occasion.day, utf8Text(occasion.name)});
+  }
+  return exported;
+}
+
+ExportedOccasions exportOccasions(FileStore& files) {
+  ExportedOccasions all;
+  for (int month = 1; month <= 12; ++month) {
+    const MonthFileBytes bytes = readBytes(files, monthFile(month));
+    ExportedOccasions one = monthFileOccasions(month, view(bytes));
+    all.notADay += one.notADay;
+    for (YearlyOccasion& occasion : one.occasions) all.occasions.push_back(std::move(occasion));
+  }
+  return all;
+}
+
+std::vector<std::string> occasionUids(const std::vector<YearlyOccasion>& occasions) {
+  std::map<std::tuple<int, int, std::string>, int> seen;
+  std::vector<std::string> uids;
+  for (const YearlyOccasion& o : occasions) {
+    std::string uid =
+        std::string(monthFile(o.month)) + "-" + std::to_string(o.day) + "-" + fingerprint(o.name);
+    if (const int copy = ++seen[{o.month, o.day, o.name}]; copy > 1) {
+      uid += "-" + std::to_string(copy);
+    }
+    uids.push_back(uid + "@jkcal");
+  }
+  return uids;
+}
+
+}  // namespace jk

@@ -1,0 +1,72 @@
+#include "cli/commands/ics_commands.h"
+
+#include <ctime>
+#include <iostream>
+
+#include "app/occasion_calendar.h"
+#include "cli/commands/command_error.h"
+#include "cli/commands/output_file.h"
+#include "system/disk_file_store.h"
+#include "system/ics_calendar.h"
+
+namespace jk {
+
+namespace {
+
+// import and export read and write the month files only: no page, picture or printer.
+bool pageOptions(const Options& a) {
+  return !a.printer.empty() || !a.designs.empty() || a.occasions || !a.ics.empty() || a.crlf ||
+         !a.format.empty() || !a.from.empty() || a.monday;
+}
+
+}  // namespace
+
+void runImport(const Options& a) {
+  if (a.operands.size() != 1) throw UsageError("usage: jkcal import FILE.ics (see --help)");
+  if (!a.output.empty() || pageOptions(a)) {
+    throw UsageError("import takes only FILE.ics and --data-dir");
+  }
+  const YearlyEvents events = IcsCalendar::read(a.operands[0]).yearlyEvents();
+  std::vector<YearlyOccasion> occasions;
+  for (const YearlyEvent& e : events.yearly) occasions.push_back({e.month, e.day, e.summary});
+  DiskFileStore files(a.dataDir);
+  ImportReport report;
+  try {
+    report = importOccasions(files, occasions);
+  } catch (const MonthFull& full) {
+    throw CommandError(std::string("nothing imported: ") + full.what());
+  }
+  const int leftOut = events.notYearly + report.unusable;
+  writeStandardOutput("added " + std::to_string(report.added) + ", already there " +
+                      std::to_string(report.alreadyThere) + ", left out " +
+                      std::to_string(leftOut) + " (not yearly)\n");
+}
+
+void runExport(const Options& a) {
+  if (!a.operands.empty()) throw UsageError("usage: jkcal export -o FILE.ics (see --help)");
+  if (pageOptions(a)) {
+    throw UsageError("export takes only -o FILE.ics and --data-dir");
+  }
+  DiskFileStore files(a.dataDir);
+  const ExportedOccasions exported = exportOccasions(files);
+  const std::vector<std::string> uids = occasionUids(exported.occasions);
+  std::vector<YearlyEntry> entries;
+  for (std::size_t i = 0; i < uids.size(); ++i) {
+    const YearlyOccasion& o = exported.occasions[i];
+    entries.push_back({o.month, o.day, o.name, uids[i]});
+  }
+  const std::string text =
+      yearlyIcsCalendar(entries, static_cast<std::int64_t>(std::time(nullptr)));
+  const std::string report = "exported " + std::to_string(exported.occasions.size()) +
+                             ", left out " + std::to_string(exported.notADay) +
+                             " (not a day of the month)\n";
+  if (a.output.empty() || a.output == "-") {
+    writeStandardOutput(text);
+    std::cerr << report;
+  } else {
+    writeOutputFile(a.output, text);
+    writeStandardOutput(report);
+  }
+}
+
+}  // namespace jk

@@ -1,0 +1,96 @@
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/calendar_products.h"
+#include "frontends/common/printed_bytes.h"
+#include "frontends/web/browser/browser_file_store.h"
+#include "frontends/web/browser/page_bridge.h"
+#include "frontends/web/print_page.h"
+#include "platform/failure.h"
+#include "platform/screen_image.h"
+#include "printing/layout/locale_paper.h"
+
+namespace {
+
+constexpr std::size_t ScreenBytes = jk::GraphicsScreen::Width * jk::GraphicsScreen::Height;
+
+// The JSON text and the screens in one malloc'd block: the text's length in 4 bytes (least
+// significant first), the text, then each screen's 640 x 200 pixels, 1 for lit.
+unsigned char* block(const std::string& json, const std::vector<jk::ScreenPixels>& screens) {
+  const std::size_t size = 4 + json.size() + screens.size() * ScreenBytes;
+  auto* out = static_cast<unsigned char*>(std::malloc(size));
+  if (!out) return nullptr;
+  for (int i = 0; i < 4; ++i) out[i] = static_cast<unsigned char>(json.size() >> (8 * i));
+  std::memcpy(out + 4, json.data(), json.size());
+  unsigned char* at = out + 4 + json.size();
+  for (const jk::ScreenPixels& pixels : screens) {
+    std::memcpy(at, pixels.data(), ScreenBytes);
+    at += ScreenBytes;
+  }
+  return out;
+}
+
+std::string quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c < 0x20 && c >= 0 ? ' ' : c;
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
+// For the page's year calendar, as `jkcal calendar` makes it: the yearly page (from January
+// only) and twelve month pages from `firstMonth` of `year`, each with its seasonal picture,
+// weeks from Monday when `monday`, the stored month files' entries in the boxes when
+// `occasions`. One block as above, for the page to free, whose JSON is
+//   {"yearPage": printPageJson or null, "picture": picturePageJson, "months": [[y, m], ...]}
+// or {"error": "why"} with no screens.
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned char* jkcalYearCalendar(int year, int firstMonth,
+                                                                 int monday, int occasions) {
+  using namespace jk;
+  const PaperSize paper = paperOfLocaleName(page::language()).value_or(PaperSize::Letter);
+  const bool intoNextYear = firstMonth > 1;
+  if (year < FirstCalendarYear || year > LastCalendarYear - (intoNextYear ? 1 : 0) ||
+      firstMonth < 1 || firstMonth > 12) {
+    return block("{\"error\":" +
+                     quoted("the year calendar runs from " + std::to_string(FirstCalendarYear) +
+                            " to " + std::to_string(LastCalendarYear)) +
+                     "}",
+                 {});
+  }
+  try {
+    BrowserFileStore files;
+    CalendarRequest calendar;
+    calendar.year = year;
+    calendar.firstMonth = firstMonth;
+    calendar.designSlots = seasonalDesigns();
+    calendar.weekStart = monday ? WeekStart::Monday : WeekStart::Sunday;
+    if (occasions) calendar.occasions = &files;
+    std::string json = "{\"yearPage\":";
+    if (intoNextYear) {
+      json += "null";
+    } else {
+      json += printPageJson(printedBytes([&calendar](Printer& printer) {
+                              printYearCalendar(printer, calendar.year, calendar.weekStart);
+                            }),
+                            paper);
+    }
+    json += ",\"picture\":" + picturePageJson(paper, ScreenMode::Graphics) + ",\"months\":[";
+    std::vector<ScreenPixels> screens;
+    for (const MonthPageRequest& month : calendarMonthPages(calendar)) {
+      Screen screen;
+      drawMonthCalendar(screen, month);
+      screens.push_back(renderScreen(screen));
+      if (screens.size() > 1) json += ',';
+      json += "[" + std::to_string(month.year) + "," + std::to_string(month.month) + "]";
+    }
+    return block(json + "]}", screens);
+  } catch (const PlatformFailure& failure) {
+    return block("{\"error\":" + quoted(failure.what()) + "}", {});
+  }
+}

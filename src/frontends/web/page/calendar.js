@@ -1,0 +1,111 @@
+// The year calendar, as `jkcal calendar` makes it: the yearly page and twelve month pages, each
+// with its season's picture, in the print view, with a PDF of them to download.
+//
+//   openForm()            shows the form (#calendar-form) that asks the year and the options
+//   makeCalendar({ year, firstMonth, monday, occasions })  lays the pages out in the print view;
+//       firstMonth 1 gives the yearly page and January to December, another month twelve
+//       months from it without the yearly page. Resolves with the number of pages, or rejects
+//       with the reason (a year outside 1810 to 2380).
+import { calendarPdf } from './calendar_pdf.js';
+import { download, nextName } from './downloads.js';
+import { tell } from './observe.js';
+import { pictureSheet, showJob, textSheet } from './print.js';
+import { say } from './status.js';
+
+const ScreenWidth = 640;
+const ScreenHeight = 200;
+const MonthNames = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August',
+                    'September', 'October', 'November', 'December'];
+
+// The program's pages: the block jkcalYearCalendar (year_calendar_pages.cpp) gives.
+function programPages(year, firstMonth, monday, occasions) {
+  const block = Module._jkcalYearCalendar(year, firstMonth, monday ? 1 : 0, occasions ? 1 : 0);
+  if (!block) throw new Error('out of memory');
+  try {
+    const heap = Module.HEAPU8;
+    const length = heap[block] | (heap[block + 1] << 8) | (heap[block + 2] << 16) |
+                   (heap[block + 3] << 24);
+    const json = JSON.parse(new TextDecoder().decode(heap.slice(block + 4, block + 4 + length)));
+    if (json.error) throw new Error(json.error);
+    const size = ScreenWidth * ScreenHeight;
+    const first = block + 4 + length;
+    json.screens = json.months.map((_, i) => heap.slice(first + i * size, first + (i + 1) * size));
+    return json;
+  } finally {
+    Module._free(block);
+  }
+}
+
+// The screen as the page shows it, white on black: a PNG the sheet scales with sharp pixels.
+function screenPng(pixels) {
+  const canvas = document.createElement('canvas');
+  canvas.width = ScreenWidth;
+  canvas.height = ScreenHeight;
+  const context = canvas.getContext('2d');
+  const data = context.createImageData(ScreenWidth, ScreenHeight);
+  const words = new Uint32Array(data.data.buffer);
+  for (let i = 0; i < pixels.length; ++i) words[i] = pixels[i] ? 0xffffffff : 0xff000000;
+  context.putImageData(data, 0, 0);
+  return new Promise((resolve, reject) => canvas.toBlob(
+      (png) => (png ? resolve(png) : reject(new Error('the browser could not make the picture'))),
+      'image/png'));
+}
+
+export async function makeCalendar({ year, firstMonth = 1, monday = false, occasions = false }) {
+  if (typeof Module === 'undefined' || !Module._jkcalYearCalendar) {
+    throw new Error('the program has not started yet');
+  }
+  const made = programPages(year, firstMonth, monday, occasions);
+  const sheets = [];
+  const pdfPages = [];
+  if (made.yearPage) {
+    for (const lines of made.yearPage.pages) {
+      sheets.push({ paper: made.yearPage.paper, fill: textSheet(made.yearPage, lines) });
+      pdfPages.push({ kind: 'text', layout: made.yearPage, lines });
+    }
+  }
+  for (let i = 0; i < made.months.length; ++i) {
+    const [y, m] = made.months[i];
+    const png = await screenPng(made.screens[i]);
+    const alt = MonthNames[m - 1] + ' ' + y;
+    sheets.push({ paper: made.picture.paper,
+                  fill: pictureSheet(URL.createObjectURL(png), alt, made.picture) });
+    pdfPages.push({ kind: 'screen', layout: made.picture, pixels: made.screens[i] });
+  }
+  const name = nextName('jkcal-calendar-' + year, '.pdf');
+  showJob({
+    title: 'Year calendar ' + year + ': ' + sheets.length + ' pages',
+    paper: made.picture.paper,
+    sheets,
+    download: () => download(calendarPdf(pdfPages), name),
+  });
+  tell('calendar', { year, pages: sheets.length });
+  say('the year calendar ' + year + ' is in the print view: Print, or Download for a PDF');
+  return sheets.length;
+}
+
+// ---- The form.
+
+const form = document.getElementById('calendar-form');
+
+export function openForm() {
+  const year = form.elements.year;
+  if (!year.value) year.value = String(new Date().getFullYear() + 1);
+  form.hidden = false;
+  year.focus();
+}
+
+form.addEventListener('submit', (event) => {
+  event.preventDefault();
+  const year = Number(form.elements.year.value);
+  form.hidden = true;
+  makeCalendar({
+    year,
+    firstMonth: Number(form.elements.from.value),
+    monday: form.elements.monday.checked,
+    occasions: form.elements.occasions.checked,
+  }).catch((error) => say('no year calendar: ' + (error && error.message ? error.message : error)));
+});
+form.elements.cancel.addEventListener('click', () => {
+  form.hidden = true;
+});

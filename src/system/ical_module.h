@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jk {
+
+// A day of the calendar.
+struct CalendarDate {
+  int year = 0;
+  int month = 0;  // 1..12
+  int day = 0;    // 1..31
+  auto operator<=>(const CalendarDate&) const = default;
+};
+
+// One day an event of an iCalendar file stands on, as the local time zone sees it.
+struct EventDay {
+  CalendarDate date;
+  // When that occurrence of the event starts, in seconds on the local clock: events of one day
+  // are shown in this order.
+  std::int64_t start = 0;
+  std::string summary;  // UTF-8
+};
+
+// An all-day event of a file that comes back on the same day every year.
+struct YearlyEvent {
+  int month = 0;
+  int day = 0;
+  std::string summary;  // UTF-8
+};
+
+struct YearlyEvents {
+  std::vector<YearlyEvent> yearly;
+  int notYearly = 0;  // the other events of the file
+};
+
+// A yearly all-day event to write.
+struct YearlyEntry {
+  int month = 0;
+  int day = 0;
+  std::string summary;  // UTF-8
+  std::string uid;
+};
+
+// A parsed file, owned by the module.
+struct IcalCalendar;
+
+// What the iCalendar module (libical) offers.
+struct IcalModule {
+  // Parses a file's text; nothing, and the reason in `error`, when the file is broken.
+  IcalCalendar* (*parse)(std::string_view text, std::string& error);
+  void (*release)(IcalCalendar* calendar);
+  // Every day from `first` to `last` on which an event stands: once for each day of an event
+  // over several days, for each occurrence of a recurring one.
+  std::vector<EventDay> (*eventDays)(const IcalCalendar& calendar, CalendarDate first,
+                                     CalendarDate last);
+  YearlyEvents (*yearlyEvents)(const IcalCalendar& calendar);
+  // A file of yearly all-day events from the year 2000, stamped `now` (seconds since 1970).
+  std::string (*yearlyCalendar)(const std::vector<YearlyEntry>& entries, std::int64_t now);
+};
+
+// The module's one factory function, by name.
+inline constexpr const char* IcalModuleFactory = "jkcalIcalModule";
+using IcalModuleFactoryFunction = const IcalModule* (*)();
+
+}  // namespace jk

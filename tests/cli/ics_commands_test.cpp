@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/headless_run.h"
+#include "support/run_command.h"
+#include "support/temp_folder.h"
+
+namespace jk {
+namespace {
+
+namespace fs = std::filesystem;
+using test::readFile;
+using test::runJkcal;
+using test::TempFolder;
+
+// The programs this test starts see this TZ while it lives.
+class LocalZone {
+ public:
+  explicit LocalZone(const char* zone) {
+    if (const char* was = std::getenv("TZ")) before_ = was;
+    ::setenv("TZ", zone, 1);
+  }
+  ~LocalZone() {
+    if (before_) {
+      ::setenv("TZ", before_->c_str(), 1);
+    } else {
+      ::unsetenv("TZ");
+    }
+  }
+  LocalZone(const LocalZone&) = delete;
+  LocalZone& operator=(const LocalZone&) = delete;
+
+ private:
+  std::optional<std::string> before_;
+};
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// An iCalendar file of these VEVENT bodies (their lines joined with CR LF).
+std::string calendar(const std::vector<std::string>& events) {
+  std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//tests//EN\r\n";
+  int uid = 0;
+  for (const std::string& body : events) {
+    text += "BEGIN:VEVENT\r\nUID:event-" + std::to_string(++uid) +
+            "\r\nDTSTAMP:20260101T000000Z\r\n" + body + "END:VEVENT\r\n";
+  }
+  return text + "END:VCALENDAR\r\n";
+}
+
+// A yearly birthday, a weekly event four times, a timed event late in the evening in Berlin, a
+// two-day all-day event and a one-off in July.
+const std::vector<std::string> MixedEvents = {
+    "SUMMARY:Kim\r\nDTSTART;VALUE=DATE:19900315\r\nRRULE:FREQ=YEARLY\r\n",
+    "SUMMARY:Choir\r\nDTSTART;TZID=Europe/Berlin:20270302T190000\r\n"
+    "DTEND;TZID=Europe/Berlin:20270302T210000\r\nRRULE:FREQ=WEEKLY;COUNT=4\r\n",
+    "SUMMARY:Dentist\r\nDTSTART;TZID=Europe/Berlin:20270310T233000\r\n"
+    "DTEND;TZID=Europe/Berlin:20270310T234500\r\n",
+    "SUMMARY:Trip\r\nDTSTART;VALUE=DATE:20270320\r\nDTEND;VALUE=DATE:20270322\r\n",
+    "SUMMARY:Picnic\r\nDTSTART;VALUE=DATE:20270704\r\n",
+};
+
+// A month file holding these entries first and empty ones after them.
+std::string monthFile(const std::vector<std::string>& entries) {
+  std::string bytes;
+  for (std::size_t i = 0; i < 80; ++i) {
+    bytes += '"' + (i < entries.size() ? entries[i] : std::string()) + "\"\r\n";
+  }
+  return bytes;
+}
+
+std::string pageWith(const std::vector<std::string>& args) {
+  const TempFolder out("page");
+  std::vector<std::string> all = {
+      "month", "2027", "3", "--design", "HEART", "-o", (out / "page.png").string()};
+  all.insert(all.end(), args.begin(), args.end());
+  const auto run = runJkcal(all);
+  EXPECT_EQ(run.status, 0) << run.err;
+  return readFile(out / "page.png");
+}
+
+std::string occasionPage(const std::vector<std::string>& marchEntries) {
+  const TempFolder data("data");
+  writeBytes(data / "MAR", monthFile(marchEntries));
+  return pageWith({"--occasions", "--data-dir", data.string()});
+}
+
+TEST(IcsOnMonthPage, EventsStandOnTheirDaysAsAMonthFileWouldPutThem) {
+  const TempFolder files("ics");
+  writeBytes(files / "mixed.ics", calendar(MixedEvents));
+  {
+    const LocalZone zone("Europe/Berlin");
+    EXPECT_EQ(pageWith({"--ics", (files / "mixed.ics").string()}),
+              occasionPage({"Choir/2", "Choir/9", "Dentist/10", "Kim/15", "Choir/16", "Trip/20",
+                            "Trip/21", "Choir/23"}));
+  }
+  {
+    // In Tokyo the Berlin evenings are the next mornings.
+    const LocalZone zone("Asia/Tokyo");
+    EXPECT_EQ(pageWith({"--ics=" + (files / "mixed.ics").string()}),
+              occasionPage({"Choir/3", "Choir/10", "Dentist/11", "Kim/15", "Choir/17", "Trip/20",
+                            "Trip/21", "Choir/24"}));
+  }
+}
+
+TEST(IcsOnMonthPage, AfterTheMonthFileInOrderOfStartAcrossFiles) {
+  const LocalZone zone("UTC");
+  const TempFolder data("data");
+  writeBytes(data / "MAR", monthFile({"Ann/4"}));
+  writeBytes(data / "late.ics",
+             calendar({"SUMMARY:Late\r\nDTSTART:20270304T200000Z\r\n",
+                       // Monthly on the 4th, one month left out.
+                       "SUMMARY:Rent\r\nDTSTART;VALUE=DATE:20270104\r\nRRULE:FREQ=MONTHLY\r\n"
+                       "EXDATE;VALUE=DATE:20270204\r\n"}));
+  writeBytes(data / "early.ics",
+             calendar({"SUMMARY:Early\r\nDTSTART:20270304T070000Z\r\n",
+                       "SUMMARY:Gone\r\nDTSTART:20270311T070000Z\r\nRRULE:FREQ=WEEKLY\r\n"
+                       "EXDATE:20270318T070000Z\r\n",
+                       "SUMMARY:Dropped\r\nDTSTART;VALUE=DATE:20270305\r\nSTATUS:CANCELLED\r\n"}));
+  // On the 4th: the file's Ann, then Rent (all day), Early, Late; the box has two lines.
+  const TempFolder expected("expected");
+  writeBytes(expected / "MAR", monthFile({"Ann/4", "Rent/4", "Early/4", "Gone/11", "Gone/25"}));
+  const auto run = [&](const std::vector<std::string>& args) {
+    const TempFolder out("page");
+    std::vector<std::string> all = {"month", "2027", "3", "-o", (out / "p.png").string()};
+    all.insert(all.end(), args.begin(), args.end());
+    const auto result = runJkcal(all);
+    EXPECT_EQ(result.status, 0) << result.err;
+    return readFile(out / "p.png");
+  };
+  EXPECT_EQ(run({"--occasions", "--data-dir", data.string(), "--ics", (data / "late.ics").string(),
+                 "--ics", (data / "early.ics").string()}),
+            run({"--occasions", "--data-dir", expected.string()}));
+  // February: Rent left out by its EXDATE; January has it.
+  const TempFolder out("feb");
+  ASSERT_EQ(runJkcal({"month", "2027", "2", "-o", (out / "f.png").string(), "--ics",
+                      (data / "late.ics").string()})
+                .status,
+            0);
+  ASSERT_EQ(runJkcal({"month", "2027", "2", "-o", (out / "e.png").string()}).status, 0);
+  EXPECT_EQ(readFile(out / "f.png"), readFile(out / "e.png"));
+}
+
+TEST(IcsOnMonthPage, ABrokenOrMissingFileIsOneLineAndNoPage) {
+  const TempFolder files("ics");
+  writeBytes(files / "cut.ics", calendar(MixedEvents).substr(0, 200));
+  writeBytes(files / "bad-date.ics", calendar({"SUMMARY:X\r\nDTSTART:notadate\r\n"}));
+  writeBytes(files / "none.ics", "SUMMARY:X\r\n");
+  for (const std::string name : {"cut.ics", "bad-date.ics", "none.ics", "missing.ics"}) {
+    const auto run = runJkcal(
+        {"month", "2027", "3", "-o", (files / "p.png").string(), "--ics", (files / name).string()});
+    EXPECT_EQ(run.status, 2) << name;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << name << run.err;
+    EXPECT_NE(run.err.find(name), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(files / "p.png")) << name;
+  }
+  EXPECT_EQ(runJkcal({"sheet", "3", "--ics", (files / "none.ics").string()}).status, 2);
+}
+
+struct Folder {
+  TempFolder data{"data"};
+  std::string month(const char* name) const {
+    return fs::exists(data / name) ? readFile(data / name) : std::string("(none)");
+  }
+};
+
+TEST(ImportCommand, AddsTheYearlyEventsOnceAndCountsTheRest) {
+  Folder folder;
+  writeBytes(folder.data / "mixed.ics", calendar(MixedEvents));
+  const std::vector<std::string> import = {"import", (folder.data / "mixed.ics").string(),
+                                           "--data-dir", folder.data.string()};
+  auto run = runJkcal(import);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "added 1, already there 0, left out 4 (not yearly)\n");
+  EXPECT_EQ(folder.month("MAR"), monthFile({"Kim/15"}));
+  run = runJkcal(import);
+  EXPECT_EQ(run.out, "added 0, already there 1, left out 4 (not yearly)\n");
+  EXPECT_EQ(folder.month("MAR"), monthFile({"Kim/15"}));
+  for (const char* other : {"JAN", "JUL", "DEC"}) EXPECT_EQ(folder.month(other), "(none)");
+}
+
+TEST(ImportCommand, NamesBecomeEntriesTheEditorCouldHaveTyped) {
+  Folder folder;
+  writeBytes(folder.data / "MAY", monthFile({"Ann/3", "", "Zo\x89/9"}));
+  const auto yearly = [](const std::string& name, const std::string& date) {
+    return "SUMMARY:" + name + "\r\nDTSTART;VALUE=DATE:" + date + "\r\nRRULE:FREQ=YEARLY\r\n";
+  };
+  writeBytes(folder.data / "names.ics",
+             calendar({yearly("Zoë", "19800509"),              // there already, in PC characters
+                       yearly("Łukasz Kowalski", "19800510"),  // plain letters, 11 of them
+                       yearly("Say \"hi\"", "19800511"), yearly("日本", "19800512"),
+                       yearly("Leap", "19800229"),
+                       "SUMMARY:Every other\r\nDTSTART;VALUE=DATE:19800601\r\n"
+                       "RRULE:FREQ=YEARLY;INTERVAL=2\r\n",
+                       "SUMMARY:Ten times\r\nDTSTART;VALUE=DATE:19800601\r\n"
+                       "RRULE:FREQ=YEARLY;COUNT=10\r\n",
+                       "SUMMARY:Timed\r\nDTSTART:19800601T100000Z\r\nRRULE:FREQ=YEARLY\r\n"}));
+  const auto run = runJkcal(
+      {"import", (folder.data / "names.ics").string(), "--data-dir", folder.data.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "added 4, already there 1, left out 3 (not yearly)\n");
+  EXPECT_EQ(folder.month("MAY"),
+            monthFile({"Ann/3", "Lukasz Kowa/10", "Zo\x89/9", "Say 'hi'/11", "?\?/12"}));
+  EXPECT_EQ(folder.month("FEB"), monthFile({"Leap/29"}));
+}
+
+TEST(ImportCommand, AllOrNothing) {
+  Folder folder;
+  std::vector<std::string> full;
+  for (int i = 1; i <= 80; ++i) full.push_back("Day " + std::to_string(i) + "/1");
+  writeBytes(folder.data / "JAN", monthFile({"Kept/2"}));
+  writeBytes(folder.data / "JUN", monthFile(full));
+  writeBytes(folder.data / "two.ics",
+             calendar({"SUMMARY:New\r\nDTSTART;VALUE=DATE:20000105\r\nRRULE:FREQ=YEARLY\r\n",
+                       "SUMMARY:No room\r\nDTSTART;VALUE=DATE:20000601\r\nRRULE:FREQ=YEARLY\r\n"}));
+  writeBytes(folder.data / "broken.ics",
+             "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:New\r\nDTSTART;VALUE=DATE:20000105\r\n"
+             "RRULE:FREQ=YEARLY\r\nEND:VEVENT\r\n");
+  const std::string jan = folder.month("JAN");
+  const std::string jun = folder.month("JUN");
+  for (const char* file : {"two.ics", "broken.ics", "absent.ics"}) {
+    const auto run =
+        runJkcal({"import", (folder.data / file).string(), "--data-dir", folder.data.string()});
+    EXPECT_EQ(run.status, 2) << file;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << file << run.err;
+    EXPECT_EQ(run.out, "") << file;
+    EXPECT_EQ(folder.month("JAN"), jan) << file;
+    EXPECT_EQ(folder.month("JUN"), jun) << file;
+  }
+  EXPECT_NE(
+      runJkcal({"import", (folder.data / "two.ics").string(), "--data-dir", folder.data.string()})
+          .err.find("JUN"),
+      std::string::npos)
+      << "the full month is named";
+}
+
+TEST(ExportCommand, EveryEntryAsAYearlyAllDayEventWithAStableUid) {
+  Folder folder;
+  writeBytes(folder.data / "MAR", monthFile({"Kim/15", "No day", "", "Kim/15"}));
+  writeBytes(folder.data / "FEB", monthFile({"Leap/29", "Late/30"}));
+  writeBytes(folder.data / "DEC", monthFile({"Jos\x82/24"}));
+  const fs::path out = folder.data / "all.ics";
+  const auto run = runJkcal({"export", "-o", out.string(), "--data-dir", folder.data.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "exported 4, left out 2 (not a day of the month)\n");
+  const std::string text = readFile(out);
+  for (const char* line :
+       {"BEGIN:VCALENDAR\r\n", "DTSTART;VALUE=DATE:20000229\r\n", "SUMMARY:Leap\r\n",
+        "DTSTART;VALUE=DATE:20001224\r\n", "SUMMARY:Jos\xc3\xa9\r\n", "RRULE:FREQ=YEARLY\r\n",
+        "END:VCALENDAR\r\n"}) {
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  }
+  const auto uids = [](const std::string& ics) {
+    std::vector<std::string> found;
+    for (std::size_t at = ics.find("\nUID:"); at != std::string::npos;
+         at = ics.find("\nUID:", at + 1)) {
+      found.push_back(ics.substr(at + 5, ics.find('\r', at) - at - 5));
+    }
+    return found;
+  };
+  const std::vector<std::string> first = uids(text);
+  ASSERT_EQ(first.size(), 4u);
+  EXPECT_NE(first[2], first[3]) << "a second copy of an entry is an event of its own";
+  // Standard output, and the same UIDs again.
+  const auto again = runJkcal({"export", "--data-dir", folder.data.string()});
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(uids(again.out), first);
+  EXPECT_EQ(again.err, "exported 4, left out 2 (not a day of the month)\n");
+
+  // Back in through import: nothing new.
+  const auto back = runJkcal({"import", out.string(), "--data-dir", folder.data.string()});
+  EXPECT_EQ(back.out, "added 0, already there 4, left out 0 (not yearly)\n");
+}
+
+}  // namespace
+}  // namespace jk
