@@ -21,10 +21,13 @@ namespace {
 std::string withLineFeeds(const std::string& bytes) {
   std::string text;
   text.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-    text += bytes[i];
+  std::size_t from = 0;
+  for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
+       at = bytes.find("\r\n", at + 2)) {
+    text.append(bytes, from, at - from);
+    from = at + 1;  // the line feed stays
   }
+  text.append(bytes, from, std::string::npos);
   return text;
 }
 
