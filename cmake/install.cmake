@@ -59,6 +59,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsdl2-2.0-0, libcairo2, libical3, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups-client, xdg-user-dirs")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/strip_sections.cmake)
 configure_file(cmake/cpack_project.cmake.in ${CMAKE_BINARY_DIR}/cpack_project.cmake.gen @ONLY)
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/cpack_project.cmake
      INPUT ${CMAKE_BINARY_DIR}/cpack_project.cmake.gen)

@@ -1,5 +1,7 @@
-// Writes the program's icon as DIR/SIZExSIZE/apps/jkcal.png for every installed size.
+// Writes the program's icon as DIR/SIZExSIZE/apps/jkcal.png for every installed size, and as
+// DIR/scalable/apps/jkcal.svg.
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -18,6 +20,11 @@ int main(int argc, char** argv) {
       std::filesystem::create_directories(folder);
       jk::writePng(folder / "jkcal.png", jk::appIcon(size));
     }
+    const std::filesystem::path scalable = std::filesystem::path(argv[1]) / "scalable" / "apps";
+    std::filesystem::create_directories(scalable);
+    std::ofstream svg(scalable / "jkcal.svg", std::ios::trunc);
+    svg << jk::appIconSvg();
+    if (!svg.flush()) throw std::runtime_error("cannot write " + (scalable / "jkcal.svg").string());
   } catch (const std::exception& e) {
     std::cerr << "make_icons: " << e.what() << "\n";
     return 1;

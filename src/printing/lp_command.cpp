@@ -192,7 +192,9 @@ std::string submitToSpooler(const std::vector<std::string>& arguments, std::stri
   const int error =
       posix_spawnp(&pid, argv[0], files.get(), attributes.get(), argv.data(), environ);
   if (error != 0) {
-    throw PlatformFailure("cannot run " + arguments[0] + ": " + std::strerror(error));
+    // The spooler's commands come with CUPS's client package.
+    const std::string hint = error == ENOENT ? " (install the package cups-client)" : "";
+    throw PlatformFailure("cannot run " + arguments[0] + ": " + std::strerror(error) + hint);
   }
   SpoolerProcess spooler(pid);
   input.closeRead();

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 namespace jk {
@@ -26,6 +27,26 @@ std::string loadError() {
   return error ? error : "unknown error";
 }
 
+// The Debian package that brings each module's library, so that a failed load says what to
+// install. A new module adds its row.
+struct ModulePackage {
+  std::string_view module;
+  std::string_view package;
+};
+
+constexpr ModulePackage ModulePackages[] = {
+    {"jkcal-window", "libsdl2-2.0-0"},
+    {"jkcal-pdf", "libcairo2"},
+    {"jkcal-ical", "libical3"},
+};
+
+std::string installHint(std::string_view module) {
+  for (const ModulePackage& row : ModulePackages) {
+    if (row.module == module) return " (install the package " + std::string(row.package) + ")";
+  }
+  return "";
+}
+
 }  // namespace
 
 void* loadModuleFactory(const std::string& module, const char* factory) {
@@ -36,7 +57,9 @@ void* loadModuleFactory(const std::string& module, const char* factory) {
     if (!fs::exists(path, ec)) continue;
     // Never unloaded: the module's code runs until the program ends.
     void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) throw ModuleMissing(file + " cannot be loaded: " + loadError());
+    if (!handle) {
+      throw ModuleMissing(file + " cannot be loaded: " + loadError() + installHint(module));
+    }
     void* entry = ::dlsym(handle, factory);
     if (!entry) throw ModuleMissing(file + " is not a module of this program: " + loadError());
     return entry;

@@ -24,15 +24,14 @@ void putChunk(std::string& out, const char* type, const std::string& data) {
   putBigEndian(out, static_cast<std::uint32_t>(crc));
 }
 
-}  // namespace
-
-std::string encodePng(const GreyImage& image) {
+// The PNG of `height` rows of `width` bytes each (the pixels' samples side by side), of the
+// colour type given (0 grey, 4 grey and alpha).
+std::string encodeRows(const std::uint8_t* samples, int height, std::size_t width, int pixelWidth,
+                       char colourType) {
   std::string raw;
-  raw.reserve(static_cast<std::size_t>(image.height) * (image.width + 1));
-  const auto width = static_cast<std::size_t>(image.width);
-  for (int y = 0; y < image.height; ++y) {
-    const char* row =
-        reinterpret_cast<const char*>(image.pixels.data()) + static_cast<std::size_t>(y) * width;
+  raw.reserve(static_cast<std::size_t>(height) * (width + 1));
+  for (int y = 0; y < height; ++y) {
+    const char* row = reinterpret_cast<const char*>(samples) + static_cast<std::size_t>(y) * width;
     // A row that repeats the one above (a stretched picture has many) is stored as the "up"
     // filter's zeros, which pack to almost nothing at once; any other row as it is.
     if (y > 0 && std::equal(row, row + width, row - width)) {
@@ -52,20 +51,47 @@ std::string encodePng(const GreyImage& image) {
 
   std::string out = "\x89PNG\r\n\x1a\n";
   std::string header;
-  putBigEndian(header, static_cast<std::uint32_t>(image.width));
-  putBigEndian(header, static_cast<std::uint32_t>(image.height));
-  header += std::string("\x08\x00\x00\x00\x00", 5);  // 8-bit grey, no interlace
+  putBigEndian(header, static_cast<std::uint32_t>(pixelWidth));
+  putBigEndian(header, static_cast<std::uint32_t>(height));
+  header += '\x08';  // 8 bits a sample
+  header += colourType;
+  header += std::string(3, '\0');  // deflate, adaptive filters, no interlace
   putChunk(out, "IHDR", header);
   putChunk(out, "IDAT", packed);
   putChunk(out, "IEND", "");
   return out;
 }
 
-void writePng(const std::filesystem::path& path, const GreyImage& image) {
+void writeBytes(const std::filesystem::path& path, const std::string& data) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  const std::string data = encodePng(image);
   file.write(data.data(), static_cast<std::streamsize>(data.size()));
   if (!file.flush()) throw PlatformFailure("cannot write " + path.string());
+}
+
+}  // namespace
+
+std::string encodePng(const GreyImage& image) {
+  return encodeRows(image.pixels.data(), image.height, static_cast<std::size_t>(image.width),
+                    image.width, '\0');
+}
+
+std::string encodePng(const GreyAlphaImage& image) {
+  std::vector<std::uint8_t> samples;
+  samples.reserve(image.grey.size() * 2);
+  for (std::size_t i = 0; i < image.grey.size(); ++i) {
+    samples.push_back(image.grey[i]);
+    samples.push_back(image.alpha[i]);
+  }
+  return encodeRows(samples.data(), image.height, static_cast<std::size_t>(image.width) * 2,
+                    image.width, '\4');
+}
+
+void writePng(const std::filesystem::path& path, const GreyImage& image) {
+  writeBytes(path, encodePng(image));
+}
+
+void writePng(const std::filesystem::path& path, const GreyAlphaImage& image) {
+  writeBytes(path, encodePng(image));
 }
 
 }  // namespace jk

@@ -7,7 +7,9 @@
 namespace jk {
 
 std::string encodePng(const GreyImage& image);
+std::string encodePng(const GreyAlphaImage& image);
 // Writes the PNG; throws PlatformFailure when the file cannot be written.
 void writePng(const std::filesystem::path& path, const GreyImage& image);
+void writePng(const std::filesystem::path& path, const GreyAlphaImage& image);
 
 }  // namespace jk

@@ -159,7 +159,12 @@ TEST(SheetCommand, EqualsTheInteractiveSheet) {
   const std::string sheet = runScript("{Right}{Down}{Enter}{Enter}{Esc}Y", options).printerBytes();
   const auto run = runJkcal({"sheet", "jan", "--data-dir", data.string()});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, withLineFeeds(sheet));
+  // As text the sheet stops after its last line: the line feeds that eject the paper would
+  // print a blank page after it (`jkcal sheet jan | lp`); --crlf keeps the printer's bytes.
+  const std::string printed = withLineFeeds(sheet);
+  ASSERT_GT(printed.size(), 80u);
+  EXPECT_EQ(printed.substr(printed.size() - 80), std::string(80, '\n'));
+  EXPECT_EQ(run.out, printed.substr(0, printed.find_last_not_of('\n') + 1) + "\n");
   EXPECT_EQ(runJkcal({"sheet", "1", "--crlf", "--data-dir", data.string()}).out, sheet);
   EXPECT_EQ(runJkcal({"sheet", "FEB", "--data-dir", data.string()}).status, 0)
       << "a month without a file prints an empty sheet";

@@ -92,7 +92,8 @@ const std::vector<KeyRow>& keyTable() {
       {"Backspace as DEL", chr(Backspace), NoSdl, TerminalInput{OK, 127}, None, nullptr},
       {"Escape", chr(Escape), SdlPress{SDLK_ESCAPE}, TerminalInput{OK, 27}, WebInput{"Escape"},
        "{Esc}"},
-      {"Tab", chr(Tab), SdlPress{SDLK_TAB}, TerminalInput{OK, L'\t'}, WebInput{"Tab"}, "{Tab}"},
+      // The page keeps Tab, to lead out of the screen to its buttons (keys.js).
+      {"Tab", chr(Tab), SdlPress{SDLK_TAB}, TerminalInput{OK, L'\t'}, None, "{Tab}"},
       {"Shift+Tab", ext(15), NoSdl, TerminalInput{Code, KEY_BTAB}, None, "{Ext 15}"},
       {"F1", ext(59), SdlPress{SDLK_F1}, TerminalInput{Code, KEY_F(1)}, WebInput{"F1"}, "{F1}"},
       {"F10", ext(68), SdlPress{SDLK_F10}, TerminalInput{Code, KEY_F(10)}, WebInput{"F10"},

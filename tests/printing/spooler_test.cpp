@@ -148,7 +148,14 @@ TEST_F(FakeLp, NoSpoolerIsAPrinterFailure) {
   setenv("PATH", dir_.string().c_str(), 1);  // an empty folder: no lp anywhere
   SpoolerPrinterDevice device("", PaperSize::Letter, {});
   device.write("X\r\n");
-  EXPECT_THROW(device.endJob(), PlatformFailure);
+  try {
+    device.endJob();
+    FAIL() << "a job went to no spooler";
+  } catch (const PlatformFailure& failure) {
+    // It says what to install.
+    EXPECT_STREQ(failure.what(),
+                 "cannot run lp: No such file or directory (install the package cups-client)");
+  }
 }
 
 std::string failureOf(PrinterDevice& device, const std::string& job) {

@@ -23,6 +23,46 @@ for size in 16 32 48 64 128 256; do
     fail "the ${size} pixel icon is not ${size} x ${size}: $dims"
 done
 
+# The icon stands on a transparent ground at every size (grey and alpha, the corners clear),
+# and a scalable one beside them.
+for size in 16 32 48 64 128 256; do
+  /usr/bin/python3 - "$prefix/share/icons/hicolor/${size}x${size}/apps/jkcal.png" <<'PY' ||
+import struct, sys, zlib
+data = open(sys.argv[1], "rb").read()
+width, height, depth, colour = struct.unpack(">IIBB", data[16:26])
+assert depth == 8 and colour == 4, "not 8-bit grey and alpha"
+packed, at = b"", 8
+while at < len(data):
+    (length,), kind = struct.unpack(">I", data[at:at + 4]), data[at + 4:at + 8]
+    if kind == b"IDAT":
+        packed += data[at + 8:at + 8 + length]
+    at += 12 + length
+raw, stride = zlib.decompress(packed), 1 + 2 * width
+rows, previous = [], bytes(2 * width)
+for y in range(height):
+    kind, line = raw[y * stride], bytearray(raw[y * stride + 1:(y + 1) * stride])
+    if kind == 2:
+        line = bytearray((a + b) & 255 for a, b in zip(line, previous))
+    assert kind in (0, 2), "unexpected filter"
+    rows.append(bytes(line))
+    previous = line
+for x, y in ((0, 0), (width - 1, 0), (0, height - 1), (width - 1, height - 1)):
+    assert rows[y][2 * x + 1] == 0, "corner (%d, %d) is not transparent" % (x, y)
+assert any(r[2 * x + 1] == 255 for r in rows for x in range(width)), "nothing drawn"
+PY
+    fail "the ${size} pixel icon is not drawn on a transparent ground"
+done
+svg="$prefix/share/icons/hicolor/scalable/apps/jkcal.svg"
+[ -s "$svg" ] || fail "missing the scalable icon"
+/usr/bin/python3 -c 'import sys, xml.dom.minidom as m; assert m.parse(sys.argv[1]).documentElement.tagName == "svg"' \
+  "$svg" || fail "the scalable icon is not an SVG"
+
+# The licence, in the machine-readable form Debian reads.
+copyright="$prefix/share/doc/jkcal/copyright"
+head -1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
+  fail "the copyright file is not machine-readable"
+grep -q '^License: Expat$' "$copyright" || fail "the copyright file names no licence"
+
 warnings=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/jkcal.1.gz" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "man page warnings: $warnings"
 MANWIDTH=80 man -l "$prefix/share/man/man1/jkcal.1.gz" 2>/dev/null | grep -q "EXIT STATUS" ||

@@ -40,6 +40,23 @@ grep -q "iCalendar files: jkcal-ical.so" "$work/err" || fail "--ics names the mo
 [ $? -eq 2 ] || fail "export without the module exits 2"
 grep -q "jkcal-ical.so" "$work/err" || fail "export names the module"
 
+# The modules there but a library of theirs missing (its name made one that no system has): the
+# message names the Debian package to install.
+mkdir "$work/broken"
+cp "$jkcal" "$work/broken/jkcal"
+modules=$(dirname "$jkcal")
+perl -0777 -pe 's/libcairo\.so\.2/libcairo.so.0/g' "$modules/jkcal-pdf.so" >"$work/broken/jkcal-pdf.so"
+perl -0777 -pe 's/libical\.so\.3/libical.so.0/g' "$modules/jkcal-ical.so" >"$work/broken/jkcal-ical.so"
+perl -0777 -pe 's/libSDL2-2\.0\.so\.0/libSDL2-2.0.so.8/g' "$modules/jkcal-window.so" \
+  >"$work/broken/jkcal-window.so"
+"$work/broken/jkcal" year 1987 -o "$work/y.pdf" 2>"$work/err"
+[ $? -eq 2 ] || fail "a PDF without cairo exits 2"
+grep -q "libcairo.so.0: cannot open shared object file.*(install the package libcairo2)" \
+  "$work/err" || fail "the PDF failure does not name libcairo2"
+"$work/broken/jkcal" month 2027 3 --ics "$work/k.ics" -o "$work/m.png" 2>"$work/err"
+[ $? -eq 2 ] || fail "--ics without libical exits 2"
+grep -q "(install the package libical3)" "$work/err" || fail "--ics does not name libical3"
+
 # The yearly printout to pdf: in a scripted run: the printer fails, the program goes on.
 printf '{Down}{Enter}1987{Enter}p{Snap back}' >"$work/keys"
 "$alone" --headless --keys "$work/keys" --out "$work/out" --printer "pdf:$work" 2>"$work/err" ||
@@ -58,6 +75,9 @@ if command -v Xvfb >/dev/null 2>&1; then
   [ $? -eq 2 ] || fail "--host sdl without the module exits 2"
   [ "$(wc -l <"$work/err")" -eq 1 ] || fail "--host sdl: one line"
   grep -q "cannot open a window: jkcal-window.so" "$work/err" || fail "--host sdl names the module"
+  DISPLAY=$display "$work/broken/jkcal" --host sdl 2>"$work/err" </dev/null
+  [ $? -eq 2 ] || fail "--host sdl without SDL exits 2"
+  grep -q "(install the package libsdl2-2.0-0)" "$work/err" || fail "--host sdl names libsdl2-2.0-0"
 
   if command -v tmux >/dev/null 2>&1; then
     $tmux new-session -d -s m -x 90 -y 30 \

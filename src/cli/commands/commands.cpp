@@ -203,7 +203,8 @@ void runSheet(const Options& a) {
   // The whole sheet is made first, so that a bad month file prints nothing.
   deliverPrintout(a, printedBytes([&files, month](Printer& printer) {
                     printMonthOccasionSheet(printer, files, month);
-                  }));
+                  }),
+                  ClosingFeeds::DropFromText);
 }
 
 void runDesigns(const Options& a) {

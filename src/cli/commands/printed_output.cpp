@@ -28,6 +28,14 @@ std::string withLineFeeds(const std::string& bytes) {
   return text;
 }
 
+// The text up to its last printed line, which keeps its one line feed.
+std::string withoutClosingLineFeeds(std::string text) {
+  const std::size_t last = text.find_last_not_of('\n');
+  text.resize(last == std::string::npos ? 0 : last + 1);
+  if (!text.empty()) text += '\n';
+  return text;
+}
+
 void sendToPrinter(const std::string& destination, PaperSize paper, const std::string& bytes) {
   std::unique_ptr<PrinterDevice> device;
   try {
@@ -43,14 +51,15 @@ void sendToPrinter(const std::string& destination, PaperSize paper, const std::s
 
 }  // namespace
 
-void deliverPrintout(const Options& a, const std::string& bytes) {
+void deliverPrintout(const Options& a, const std::string& bytes, ClosingFeeds closing) {
   if (!a.printer.empty() && !a.output.empty()) {
     throw UsageError("give -o FILE or --printer DEST, not both");
   }
   if (!a.printer.empty() && !a.format.empty()) {
     throw UsageError("--format names what -o - writes, not what a printer is sent");
   }
-  const std::string text = a.crlf ? bytes : withLineFeeds(bytes);
+  std::string text = a.crlf ? bytes : withLineFeeds(bytes);
+  if (!a.crlf && closing == ClosingFeeds::DropFromText) text = withoutClosingLineFeeds(text);
   if (!a.printer.empty()) return sendToPrinter(a.printer, chosenPaper(a), bytes);
   switch (requestedOutput(a, OutputKind::Text)) {
     case OutputKind::Pdf:

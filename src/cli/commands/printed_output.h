@@ -8,6 +8,11 @@ namespace jk {
 // Delivers a printer job's bytes (CR LF line ends) where the command was told: to a printer
 // destination (--printer), a PDF or text file (-o), or standard output; text with LF line ends
 // unless --crlf asks for the printer's bytes.
-void deliverPrintout(const Options& options, const std::string& bytes);
+//
+// A job that ends by feeding the paper out (the occasion sheet) is written as text without
+// those closing line feeds, so that `jkcal sheet mar | lp` prints no blank page after it.
+enum class ClosingFeeds { Keep, DropFromText };
+void deliverPrintout(const Options& options, const std::string& bytes,
+                     ClosingFeeds closing = ClosingFeeds::Keep);
 
 }  // namespace jk

@@ -25,19 +25,19 @@ SDL_Point startingSize() {
 
 constexpr const char* WindowTitle = "J&K Calendar";
 
-// The program's icon, white on black as the screen, for the title bar and the task switcher.
+// The program's icon, on a transparent ground, for the title bar and the task switcher.
 void setWindowIcon(SDL_Window* window) {
-  const GreyImage icon = appIcon(64);
+  const GreyAlphaImage icon = appIcon(64);
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormat(0, icon.width, icon.height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return;  // the window goes on with the desktop's own
   for (int y = 0; y < icon.height; ++y) {
     auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
     for (int x = 0; x < icon.width; ++x) {
-      const std::uint8_t grey = icon.pixels[static_cast<std::size_t>(y * icon.width + x)];
+      const auto i = static_cast<std::size_t>(y * icon.width + x);
       std::uint8_t* pixel = row + 4 * x;
-      pixel[0] = pixel[1] = pixel[2] = grey;
-      pixel[3] = 255;
+      pixel[0] = pixel[1] = pixel[2] = icon.grey[i];
+      pixel[3] = icon.alpha[i];
     }
   }
   SDL_SetWindowIcon(window, surface);
