@@ -58,8 +58,7 @@ int main(int argc, char** argv) {
   for (int bw = 1; bw <= 4; ++bw) {
     for (int bh = 1; bh <= 12; ++bh) {
       for (int top = 0; top <= LargestOffset && top + page.height * bh <= shot.height; ++top) {
-        for (int left = 0; left <= LargestOffset && left + page.width * bw <= shot.width;
-             ++left) {
+        for (int left = 0; left <= LargestOffset && left + page.width * bw <= shot.width; ++left) {
           // A quick look at a spread of pixels first.
           int sampled = 0;
           for (int i = 0; i < 600; ++i) {
