@@ -1,5 +1,8 @@
 #include "occasions/occasion_database.h"
 
+#include <string>
+#include <utility>
+
 #include "occasions/occasion_editor.h"
 #include "occasions/occasion_file.h"
 #include "occasions/occasion_list.h"
@@ -8,24 +11,47 @@
 
 namespace jk {
 
-void runOccasionDatabase(Platform& platform, const OccasionMonth& month) {
-  OccasionTable table = loadOccasions(platform, month);
-  showOccasionList(platform.screen(), month, table);
-  try {
-    editOccasionList(platform, month, table);
-  } catch (const HostClosed& closed) {
-    // The window went away mid-list: keep every edit that was finished, then end. A save that
-    // fails now has no screen left to show it on: the host says why, and the run fails.
-    try {
-      saveOccasions(platform, month, table);
-    } catch (const PlatformFailure& failure) {
-      platform.host().report(failure.what());
-      throw HostClosed{closed.bySignal, true};
-    }
-    throw;
+namespace {
+
+// The month's file is held for editing while its list is open, however the list ends.
+class HeldForEditing {
+ public:
+  HeldForEditing(FileStore& files, std::string name) : files_(files), name_(std::move(name)) {
+    files_.holdForEditing(name_, true);
   }
-  platform.screen().clear();
-  saveOccasions(platform, month, table);
+  ~HeldForEditing() { files_.holdForEditing(name_, false); }
+  HeldForEditing(const HeldForEditing&) = delete;
+  HeldForEditing& operator=(const HeldForEditing&) = delete;
+
+ private:
+  FileStore& files_;
+  std::string name_;
+};
+
+}  // namespace
+
+void runOccasionDatabase(Platform& platform, const OccasionMonth& month) {
+  OccasionTable table;
+  {
+    const HeldForEditing held(platform.files(), month.abbrev);
+    table = loadOccasions(platform, month);
+    showOccasionList(platform.screen(), month, table);
+    try {
+      editOccasionList(platform, month, table);
+    } catch (const HostClosed& closed) {
+      // The window went away mid-list: keep every edit that was finished, then end. A save that
+      // fails now has no screen left to show it on: the host says why, and the run fails.
+      try {
+        saveOccasions(platform, month, table);
+      } catch (const PlatformFailure& failure) {
+        platform.host().report(failure.what());
+        throw HostClosed{closed.bySignal, true};
+      }
+      throw;
+    }
+    platform.screen().clear();
+    saveOccasions(platform, month, table);
+  }
   offerOccasionSheet(platform, month, table);
 }
 

@@ -21,6 +21,11 @@ class FileStore {
   // Replaces the named file with exactly these bytes. A save that fails leaves the previous
   // file as it was.
   virtual void writeWholeFile(std::string_view name, std::string_view bytes) = 0;
+
+  // The program has the named file's list open for editing (true) until it has saved it
+  // (false). A store that something else writes beside the program (the web page's import)
+  // keeps from replacing the file meanwhile; the others need do nothing.
+  virtual void holdForEditing(std::string_view /*name*/, bool /*held*/) {}
 };
 
 }  // namespace jk

@@ -157,9 +157,31 @@ class BrowserCase(unittest.TestCase):
         return out
 
     def stored(self, name):
-        values = self.page.value("(() => { const f = jkcalPage.storage.get('%s');"
-                                 " return f ? Array.from(f) : null; })()" % name)
+        """The file as the page's storage holds it now, or None."""
+        values = self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "jkcalPage.storage.read('%s').then((f) => done(f ? Array.from(f) : null),"
+            " (reason) => done('refused: ' + reason));" % name)
+        if isinstance(values, str):
+            raise AssertionError(values)
         return None if values is None else bytes(values)
+
+    def put_record(self, name, value_js):
+        """Stores any value as the named file's record, as a damaged storage might hold it."""
+        error = self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "const r = indexedDB.open('jkcal', 1);"
+            "r.onupgradeneeded = () => r.result.createObjectStore('files');"
+            "r.onsuccess = () => { const t = r.result.transaction('files', 'readwrite');"
+            " if (%s === undefined) t.objectStore('files').delete('%s');"
+            " else t.objectStore('files').put(%s, '%s');"
+            " t.oncomplete = () => { r.result.close(); done(null); };"
+            " t.onabort = () => done(String(t.error)); };"
+            "r.onerror = () => done(String(r.error));" % (value_js, name, value_js, name))
+        self.assertIsNone(error)
+
+    def status(self):
+        return self.page.value("document.getElementById('status').textContent")
 
     def wait_for_download(self, pattern, seconds=10):
         deadline = time.time() + seconds
@@ -374,10 +396,118 @@ class Storage(BrowserCase):
         with zipfile.ZipFile(archive) as z:
             self.assertEqual(z.namelist(), ["JAN"])
             self.assertEqual(z.read("JAN"), hand_made)
+        # The export goes back in as it came out.
+        self.put_record("JAN", "undefined")
+        self.driver.find_element("id", "import-picker").send_keys(archive)
+        self.page.wait_for("return jkcalPage.imports === 2")
+        self.assertIn("imported JAN", self.status())
+        self.assertEqual(self.stored("JAN"), hand_made)
         # The program reads the imported file as the headless host reads the same file.
         data = self.folder("data")
         shutil.copy(jan, os.path.join(data, "JAN"))
         self.expect_same_screens(OPEN_JANUARY + "{Snap imported}", data)
+
+
+class Faults(BrowserCase):
+    def test_after_quit_program_the_screen_is_blank_and_start_again_restarts(self):
+        self.page.open()
+        self.page.run("{Right}{Right}{Down}{Enter}", {})
+        self.page.wait_for("return jkcalPage.endStatus === 0")
+        lit = self.page.value(
+            "(() => { const c = document.getElementById('screen');"
+            " const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
+            " let n = 0; for (let i = 0; i < d.length; i += 4) n += d[i] > 127; return n; })()")
+        self.assertEqual(lit, 0)
+        self.assertEqual(self.page.value("document.getElementById('screen-text').textContent"), "")
+        restart = self.driver.find_element("id", "restart")
+        self.assertTrue(restart.is_displayed())
+        restart.click()
+        self.page.wait_for("return window.jkcalPage && jkcalPage.firstScreenAt !== null", 20)
+        self.page.settle()
+        self.expect_same_screens("{Snap start}")
+
+    def test_a_damaged_record_is_refused_with_its_reason_and_the_page_starts(self):
+        broken = self.folder("broken")
+        with open(os.path.join(broken, "JAN"), "wb") as f:
+            f.write(b'"short"\r\n')
+        out = headless(OPEN_JANUARY + "{Snap error}", broken, self.folder("out"))
+        self.page.open()
+        for value, kind in [("-1", "a number"), ("1e10", "a number"), ("'text'", "a string"),
+                            ("null", "nothing"), ("({length: -1})", "an object"),
+                            ("[1, 2]", "a list")]:
+            self.put_record("JAN", value)
+            self.page.open()
+            self.assertEqual(self.page.value("jkcalPage.endStatus"), None)
+            snaps = {}
+            self.page.run(OPEN_JANUARY + "{Snap error}", snaps)
+            self.assertEqual(snaps["error"], snapshot(out, "error"), value)
+            self.assertIn("JAN in the browser's storage is not a file", self.status(), value)
+            self.assertIn(kind.split()[-1], self.status(), value)
+
+    def test_a_second_tab_opens_the_list_with_what_the_first_saved(self):
+        data = self.folder("data")
+        headless(EDIT_JANUARY + "{Esc}n", data, self.folder("first"))
+        self.page.open()
+        first = self.driver.current_window_handle
+        self.driver.switch_to.new_window("tab")
+        second = self.driver.current_window_handle
+        self.page.open()  # tab B starts before tab A has saved
+        self.driver.switch_to.window(first)
+        self.page.run(EDIT_JANUARY + "{Esc}n", {})
+        self.page.settle()
+        self.driver.switch_to.window(second)
+        self.expect_same_screens(OPEN_JANUARY + "{Snap list}", data)
+
+    def test_importing_the_month_whose_list_is_open_is_refused(self):
+        mine = os.path.join(self.folder("mine"), "JAN")
+        with open(mine, "wb") as f:
+            f.write(b"".join(b'"Day %d/%d"\r\n' % (n, n % 28 + 1) for n in range(1, 81)))
+        data = self.folder("data")
+        self.page.open()
+        before = {}
+        self.page.run(EDIT_JANUARY + "{Snap before}", before)
+        self.driver.find_element("id", "import-picker").send_keys(mine)
+        self.page.wait_for("return jkcalPage.imports === 1")
+        self.assertIn("refused JAN: the JAN list is open", self.status())
+        self.page.run("{Snap after}", before)
+        self.assertEqual(before["after"], before["before"])
+        # The list's own save keeps its edits, as on disk.
+        self.page.run("{Esc}n", {})
+        self.page.settle()
+        headless(EDIT_JANUARY + "{Esc}n", data, self.folder("out"))
+        with open(os.path.join(data, "JAN"), "rb") as f:
+            self.assertEqual(self.stored("JAN"), f.read())
+        # Once the list is closed the same import goes through.
+        self.driver.find_element("id", "import-picker").send_keys(mine)
+        self.page.wait_for("return jkcalPage.imports === 2")
+        self.assertIn("imported JAN", self.status())
+
+
+class Closing(BrowserCase):
+    def test_a_closed_tab_or_window_keeps_the_confirmed_edit_20_times_in_20(self):
+        data = self.folder("data")
+        edit = OPEN_JANUARY + "e1{Enter}Birthday{Enter}12{Enter}"
+        headless(edit + "{Esc}n", data, self.folder("out"))
+        with open(os.path.join(data, "JAN"), "rb") as f:
+            on_disk = f.read()
+        home = self.driver.current_window_handle
+        kept = 0
+        for attempt in range(20):
+            self.driver.switch_to.window(home)
+            self.page.open()
+            self.put_record("JAN", "undefined")
+            self.driver.get("about:blank")
+            self.driver.switch_to.new_window("tab" if attempt % 2 == 0 else "window")
+            self.page.open()
+            self.page.run(edit, {})
+            self.page.settle()
+            self.driver.close()
+            self.driver.switch_to.window(home)
+            self.page.open()
+            if self.stored("JAN") == on_disk:
+                kept += 1
+            self.driver.get("about:blank")
+        self.assertEqual(kept, 20)
 
 
 class Printing(BrowserCase):
@@ -400,6 +530,47 @@ class Printing(BrowserCase):
         raw = self.wait_for_download("jkcal-print-*.prn")
         with open(raw, "rb") as f, open(os.path.join(out, "printer.prn"), "rb") as g:
             self.assertEqual(f.read(), g.read())
+
+    def ink(self, pdf):
+        """The first page's inked columns and rows at 100 dpi: (left, top, right, bottom)."""
+        base = os.path.join(self.work, "ink-%d" % len(os.listdir(self.work)))
+        subprocess.run(["pdftoppm", "-r", "100", "-gray", "-f", "1", "-l", "1", "-singlefile",
+                        pdf, base], check=True)
+        with open(base + ".pgm", "rb") as f:
+            data = f.read()
+        fields = data.split(maxsplit=4)
+        width, height = int(fields[1]), int(fields[2])
+        pixels = fields[4][-width * height:]
+        xs = [i % width for i, v in enumerate(pixels) if v < 128]
+        ys = [i // width for i, v in enumerate(pixels) if v < 128]
+        return min(xs), min(ys), max(xs), max(ys)
+
+    def test_the_first_yearly_printout_has_its_ink_where_the_pdf_printer_puts_it(self):
+        if not shutil.which("pdftoppm"):
+            self.skipTest("pdftoppm is not installed (scripts/setup.sh installs poppler-utils)")
+        pdfs = self.folder("pdf")
+        script = os.path.join(self.work, "keys.txt")
+        with open(script, "w") as f:
+            f.write("{Down}{Enter}1987{Enter}p")
+        subprocess.run([JKCAL, "--headless", "--keys", script, "--out", self.folder("out"),
+                        "--data-dir", self.folder("data"), "--printer", "pdf:" + pdfs,
+                        "--paper", "letter"], check=True, capture_output=True, timeout=60)
+        native = glob.glob(os.path.join(pdfs, "*.pdf"))
+        self.assertEqual(len(native), 1, os.listdir(pdfs))
+        self.page.open()
+        self.driver.execute_script("window.print = () => { jkcalPage.printDialogs += 1; };"
+                                   "jkcalPage.printDialogs = 0;")
+        self.page.run("{Down}{Enter}1987{Enter}p", {})
+        self.page.wait_for("return jkcalPage.printDialogs === 1")
+        import base64
+        printed = self.driver.execute_cdp_cmd("Page.printToPDF", {"preferCSSPageSize": True})
+        page_pdf = os.path.join(self.work, "page.pdf")
+        with open(page_pdf, "wb") as f:
+            f.write(base64.b64decode(printed["data"]))
+        expected, got = self.ink(native[0]), self.ink(page_pdf)
+        for a, b in zip(expected, got):
+            self.assertLessEqual(abs(a - b), 2, "ink at %s, the PDF printer's at %s"
+                                 % (got, expected))
 
     def test_screen_dump_is_a_png_download_of_the_monitor_picture(self):
         import png_image

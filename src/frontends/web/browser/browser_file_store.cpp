@@ -8,10 +8,15 @@
 namespace jk {
 
 bool BrowserFileStore::readFile(std::string_view name, const Take& take) {
-  const std::optional<std::string> bytes = page::storedFile(name);
-  if (!bytes) return false;
-  take(*bytes);
+  const page::StoredFile file = page::storedFile(name);
+  if (file.refusal) throw PlatformFailure(*file.refusal);
+  if (!file.bytes) return false;
+  take(*file.bytes);
   return true;
+}
+
+void BrowserFileStore::holdForEditing(std::string_view name, bool held) {
+  page::holdFile(name, held);
 }
 
 void BrowserFileStore::writeWholeFile(std::string_view name, std::string_view bytes) {

@@ -56,17 +56,38 @@ EM_JS(char*, jkcalLanguage, (), {
   return text;
 });
 
-// The stored file's size, or -1 when there is none.
-EM_JS(int, jkcalStoredSize, (const char* name, int length),
-      { return Module.jkcalPage.storage.size(UTF8ArrayToString(HEAPU8, name, length)); });
+// Reads the stored file and waits for it. Returns malloc'd memory for the caller to free, or 0:
+// *size is the file's length (its bytes returned), -1 when there is none (0 returned), or -2 when
+// the record is no file (a text saying why returned).
+EM_JS(char*, jkcalLoad, (const char* name, int length, int* size), {
+  return Asyncify.handleSleep(function(wakeUp) {
+    var copy = function(bytes, count) {
+      var memory = _malloc(Math.max(1, bytes.length + 1));
+      HEAPU8.set(bytes, memory);
+      HEAPU8[memory + bytes.length] = 0;
+      HEAP32[size >> 2] = count;
+      wakeUp(memory);
+    };
+    Module.jkcalPage.storage.read(UTF8ArrayToString(HEAPU8, name, length))
+        .then(
+            function(bytes) {
+              if (!bytes) {
+                HEAP32[size >> 2] = -1;
+                return wakeUp(0);
+              }
+              copy(bytes, bytes.length);
+            },
+            function(reason) { copy(new TextEncoder().encode(String(reason)), -2); });
+  });
+});
 
-EM_JS(void, jkcalCopyStored, (const char* name, int length, char* out),
-      { HEAPU8.set(Module.jkcalPage.storage.get(UTF8ArrayToString(HEAPU8, name, length)), out); });
+EM_JS(void, jkcalHold, (const char* name, int length, int open),
+      { Module.jkcalPage.storage.hold(UTF8ArrayToString(HEAPU8, name, length), open != 0); });
 
 // 0 once stored; otherwise a malloc'd text saying why not, for the caller to free.
 EM_JS(char*, jkcalStore, (const char* name, int nameLength, const char* bytes, int length), {
   return Asyncify.handleSleep(function(wakeUp) {
-    Module.jkcalPage.storage.put(
+    Module.jkcalPage.storage.save(
         UTF8ArrayToString(HEAPU8, name, nameLength), HEAPU8.slice(bytes, bytes + length),
         function(error) {
           if (!error) return wakeUp(0);
@@ -134,12 +155,21 @@ std::string language() {
   return value;
 }
 
-std::optional<std::string> storedFile(std::string_view name) {
-  const int length = jkcalStoredSize(name.data(), size(name));
-  if (length < 0) return std::nullopt;
-  std::string bytes(static_cast<std::size_t>(length), '\0');
-  if (length > 0) jkcalCopyStored(name.data(), size(name), bytes.data());
-  return bytes;
+StoredFile storedFile(std::string_view name) {
+  int length = 0;
+  char* memory = jkcalLoad(name.data(), size(name), &length);
+  StoredFile file;
+  if (length >= 0) {
+    file.bytes = std::string(memory, static_cast<std::size_t>(length));
+  } else if (length == -2) {
+    file.refusal = std::string(memory);
+  }
+  std::free(memory);
+  return file;
+}
+
+void holdFile(std::string_view name, bool open) {
+  jkcalHold(name.data(), size(name), open ? 1 : 0);
 }
 
 std::optional<std::string> storeFile(std::string_view name, std::string_view bytes) {

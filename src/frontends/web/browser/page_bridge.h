@@ -41,8 +41,15 @@ std::string language();
 // The program has ended (0 normally, 1 after the error screen).
 void ended(int status);
 
-// The browser's storage of the data files: the bytes of a stored file, or nothing.
-std::optional<std::string> storedFile(std::string_view name);
+// The browser's storage of the data files. A read waits for the storage: the stored file's
+// bytes, nothing, or why the stored record is no file.
+struct StoredFile {
+  std::optional<std::string> bytes;
+  std::optional<std::string> refusal;
+};
+StoredFile storedFile(std::string_view name);
+// The program opens (true) or closes (false) the named file's list for editing.
+void holdFile(std::string_view name, bool open);
 // Stores the file and waits until the storage has it; returns the storage's refusal, or nothing.
 std::optional<std::string> storeFile(std::string_view name, std::string_view bytes);
 

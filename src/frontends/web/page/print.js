@@ -46,17 +46,25 @@ function newSheet(width, height, pageName) {
 }
 
 // The monospace face's advance as a share of its size, so that a character takes exactly the
-// printer's pitch.
+// printer's pitch. Measured on a sheet of its own beside the page, laid out though unseen, so
+// that the print view's being hidden (as it is before the first job) changes nothing.
 let advancePerPoint = null;
 function measureAdvance() {
   if (advancePerPoint) return advancePerPoint;
+  const sheet = document.createElement('div');
+  sheet.className = 'sheet';
+  sheet.setAttribute('aria-hidden', 'true');
+  sheet.style.cssText = 'position:absolute;left:-100000px;top:0;visibility:hidden;margin:0';
   const probe = document.createElement('pre');
-  probe.style.cssText = 'position:absolute;visibility:hidden;font-size:100pt;margin:0';
+  probe.style.fontSize = '100pt';
   probe.textContent = 'M'.repeat(100);
-  const sheet = newSheet(1, 1);
   sheet.appendChild(probe);
+  document.body.appendChild(sheet);
   const pixels = probe.getBoundingClientRect().width;
   sheet.remove();
+  // The face's advance is about 0.6 of its size; no layout at all (the page not rendered)
+  // measures nothing, and then the usual share stands in, measured again next time.
+  if (!(pixels > 0)) return 0.6;
   advancePerPoint = pixels * 72 / 96 / 100 / 100;
   return advancePerPoint;
 }

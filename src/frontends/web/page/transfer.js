@@ -1,5 +1,5 @@
-// Export and import of the month files: all of them out as one ZIP archive, files the user has
-// (JAN, or jan, as on disk) in.
+// Export and import of the month files: all of them out as one ZIP archive; in, files the user
+// has (JAN, or jan, as on disk) or such an archive (the export's own, say).
 import { download } from './downloads.js';
 import { tell } from './observe.js';
 import { monthFileProblem } from './program.js';
@@ -67,24 +67,88 @@ export function zipArchive(entries) {
   return new Blob([...parts, ...directory, end.bytes], { type: 'application/zip' });
 }
 
-export async function exportFiles() {
+// The entries of a ZIP archive, { name, bytes } each (folders left out), from its central
+// directory; entries stored or deflated. Throws a reason when the bytes are no archive it reads.
+export async function unzipArchive(bytes) {
+  const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+  let end = -1;
+  for (let at = bytes.length - 22; at >= Math.max(0, bytes.length - 22 - 0xffff); --at) {
+    if (view.getUint32(at, true) === 0x06054b50) {
+      end = at;
+      break;
+    }
+  }
+  if (end < 0) throw 'not a ZIP archive';
+  const count = view.getUint16(end + 10, true);
+  let at = view.getUint32(end + 16, true);
   const entries = [];
-  for (const name of await storage.names()) entries.push({ name, bytes: await storage.read(name) });
-  if (entries.length === 0) return say('no occasion files are stored yet');
-  download(zipArchive(entries), 'jkcal-occasions.zip');
-  say('exported ' + entries.map((e) => e.name).join(', ') + ' as jkcal-occasions.zip');
+  for (let n = 0; n < count; ++n) {
+    if (at + 46 > bytes.length || view.getUint32(at, true) !== 0x02014b50) throw 'a damaged ZIP archive';
+    const method = view.getUint16(at + 10, true);
+    const packed = view.getUint32(at + 20, true);
+    const nameLength = view.getUint16(at + 28, true);
+    const extra = view.getUint16(at + 30, true);
+    const comment = view.getUint16(at + 32, true);
+    const local = view.getUint32(at + 42, true);
+    const name = new TextDecoder().decode(bytes.subarray(at + 46, at + 46 + nameLength));
+    at += 46 + nameLength + extra + comment;
+    if (name.endsWith('/')) continue;
+    if (local + 30 > bytes.length) throw 'a damaged ZIP archive';
+    const start = local + 30 + view.getUint16(local + 26, true) + view.getUint16(local + 28, true);
+    const data = bytes.subarray(start, start + packed);
+    if (data.length !== packed) throw 'a damaged ZIP archive';
+    if (method === 0) {
+      entries.push({ name, bytes: data.slice() });
+    } else if (method === 8 && window.DecompressionStream) {
+      const stream = new Blob([data]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
+      entries.push({ name, bytes: new Uint8Array(await new Response(stream).arrayBuffer()) });
+    } else {
+      throw name + ' is packed in a way this page does not read';
+    }
+  }
+  return entries;
 }
 
-// Files the user already has: a name matches a month file as on disk (JAN, or jan); a file that
-// the program could not read is refused and changes nothing.
+export async function exportFiles() {
+  const entries = [];
+  const skipped = [];
+  for (const name of await storage.names()) {
+    try {
+      entries.push({ name, bytes: await storage.read(name) });
+    } catch (reason) {
+      skipped.push('left out ' + reason);
+    }
+  }
+  if (entries.length === 0) return say(['no occasion files are stored yet', ...skipped].join('; '));
+  download(zipArchive(entries), 'jkcal-occasions.zip');
+  say(['exported ' + entries.map((e) => e.name).join(', ') + ' as jkcal-occasions.zip',
+       ...skipped].join('; '));
+}
+
+// Stores one month file as the user gave it, or says why not.
+async function importOne(given, name, bytes) {
+  const month = storage.MonthFiles.find((m) => m === name.toUpperCase().replace(/^.*\//, ''));
+  if (!month) return 'refused ' + given + ': not a month file (JAN .. DEC)';
+  if (storage.held(month)) {
+    return 'refused ' + given + ': the ' + month + ' list is open in the program; ' +
+           'import it once the list is closed';
+  }
+  const reason = monthFileProblem(bytes);
+  if (reason) return 'refused ' + given + ': ' + reason;
+  try {
+    await storage.write(month, bytes);
+    return 'imported ' + month;
+  } catch (refusal) {
+    return 'could not store ' + month + ': ' + refusal;
+  }
+}
+
+// Files the user already has: a name matches a month file as on disk (JAN, or jan), and a ZIP
+// archive brings the month files in it; a file that the program could not read is refused and
+// changes nothing.
 export async function importFiles(list) {
   const results = [];
   for (const file of list) {
-    const name = storage.MonthFiles.find((month) => month === file.name.toUpperCase());
-    if (!name) {
-      results.push('refused ' + file.name + ': not a month file (JAN .. DEC)');
-      continue;
-    }
     let bytes;
     try {
       bytes = new Uint8Array(await file.arrayBuffer());
@@ -92,17 +156,20 @@ export async function importFiles(list) {
       results.push('refused ' + file.name + ': it cannot be read');
       continue;
     }
-    const reason = monthFileProblem(bytes);
-    if (reason) {
-      results.push('refused ' + file.name + ': ' + reason);
+    if (/\.zip$/i.test(file.name)) {
+      let entries;
+      try {
+        entries = await unzipArchive(bytes);
+      } catch (reason) {
+        results.push('refused ' + file.name + ': ' + reason);
+        continue;
+      }
+      for (const entry of entries) {
+        results.push(await importOne(file.name + ': ' + entry.name, entry.name, entry.bytes));
+      }
       continue;
     }
-    try {
-      await storage.write(name, bytes);
-      results.push('imported ' + name);
-    } catch (refusal) {
-      results.push('could not store ' + name + ': ' + refusal);
-    }
+    results.push(await importOne(file.name, file.name, bytes));
   }
   say(results.join('; '));
   tell('import', { results });
