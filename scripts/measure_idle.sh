@@ -1,16 +1,29 @@
 #!/bin/bash
-# Processor use of an idle jkcal over 10 s at five screens, in the window (under Xvfb, keys by
-# xdotool) or in the terminal (tmux at 80 x 25). Prints one line per screen, in % of one core.
-# Usage: scripts/measure_idle.sh sdl|terminal [path/to/jkcal]
+# An idle jkcal at each screen, in the window (under Xvfb, keys by xdotool) or in the terminal
+# (tmux at 80 x 25): how often it wakes (context switches of all its threads, from /proc, a second)
+# and its processor use (% of one core), each over SECONDS (default 5) with no key typed.
+# Usage: scripts/measure_idle.sh sdl|terminal [path/to/jkcal] [SECONDS]
 set -u
 host=${1:?sdl or terminal}
 jkcal=$(realpath "${2:-build/jkcal}")
+seconds=${3:-5}
 work=$(mktemp -d)
 cd "$work" || exit 1
+
+switches() {
+  cat /proc/"$1"/task/*/status 2>/dev/null |
+    awk '/^(voluntary|nonvoluntary)_ctxt_switches/ {n += $2} END {print n + 0}'
+}
 usedTicks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-idle() {
-  local a b; a=$(usedTicks "$1"); sleep 10; b=$(usedTicks "$1")
-  echo "scale=2; ($b - $a) * 100 / $(getconf CLK_TCK) / 10" | bc
+# measure NAME: wake-ups a second and processor use while nothing is typed.
+measure() {
+  local s0 t0 s1 t1
+  s0=$(switches "$pid"); t0=$(usedTicks "$pid")
+  sleep "$seconds"
+  s1=$(switches "$pid"); t1=$(usedTicks "$pid")
+  printf '%-16s %7.1f wake-ups/s %6.2f %% processor\n' "$1" \
+    "$(echo "($s1 - $s0) / $seconds" | bc -l)" \
+    "$(echo "($t1 - $t0) * 100 / $(getconf CLK_TCK) / $seconds" | bc -l)"
 }
 
 if [ "$host" = sdl ]; then
@@ -33,14 +46,15 @@ else
   typed() { tmux send-keys -t "$session" "$1"; sleep 0.4; }
 fi
 
-sleep 1; echo "menu          $(idle $pid)"
-press Return; typed 1987; press Return Return Return; sleep 1
-echo "picture list  $(idle $pid)"
-press Return; sleep 2; echo "page editor   $(idle $pid)"
-press Return Return; sleep 1; press Down Return; typed 1987; press Return d; sleep 1
-echo "year display  $(idle $pid)"
+sleep 1; measure "menu"
+press Return; sleep 1; measure "year prompt"
+typed 1987; press Return Return Return; sleep 1; measure "picture list"
+press Return; sleep 2; measure "page, editing"
+typed AB; press Return; sleep 1; measure "page, finished"
+press Return; sleep 1; press Down Return; typed 1987; press Return d; sleep 1
+measure "year display"
 press Return Return Return; sleep 1; press Right Down Return; sleep 0.5; press Return; sleep 2
-echo "occasion list $(idle $pid)"
+measure "occasion list"
 press Escape; sleep 2; press n; sleep 1; press q; sleep 1
 
 if [ "$host" = sdl ]; then kill "$xvfb"; else tmux kill-session -t "$session" 2>/dev/null; fi

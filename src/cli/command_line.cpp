@@ -30,7 +30,7 @@ std::string hostNames(const std::string& between, const std::string& beforeLast)
 void requireFolder(const std::string& path, const std::string& what) {
   std::error_code ec;
   if (!std::filesystem::is_directory(path, ec)) {
-    throw UsageError(what + " '" + path + "' is not a folder");
+    throw UsageError(what + " '" + cutPath(path) + "' is not a folder");
   }
 }
 
@@ -38,7 +38,7 @@ void requireFolder(const std::string& path, const std::string& what) {
 void requireWritableFolder(const std::string& path, const std::string& what, SystemCalls& calls) {
   requireFolder(path, what);
   if (calls.access(path.c_str(), W_OK | X_OK) != 0) {
-    throw UsageError(what + " '" + path + "' cannot be written: " + std::strerror(errno));
+    throw UsageError(what + " '" + cutPath(path) + "' cannot be written: " + std::strerror(errno));
   }
 }
 
@@ -105,11 +105,11 @@ Options parseCommandLine(const std::vector<std::string>& args) {
     }
     auto value = [&]() -> std::string {
       if (inlineValue) return *inlineValue;
-      if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
+      if (i + 1 >= args.size()) throw UsageError(cutValue(arg) + " needs a value");
       return args[++i];
     };
     auto flag = [&]() {
-      if (inlineValue) throw UsageError(arg + " takes no value");
+      if (inlineValue) throw UsageError(cutValue(arg) + " takes no value");
       return true;
     };
     if (arg == "--help" || arg == "-h") {
@@ -122,8 +122,8 @@ Options parseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--host") {
       options.host = value();
       if (!findHostKind(options.host)) {
-        throw UsageError("--host takes " + hostNames(", ", " or ") + ", not '" + options.host +
-                         "'");
+        throw UsageError("--host takes " + hostNames(", ", " or ") + ", not '" +
+                         cutValue(options.host) + "'");
       }
     } else if (arg == "--keys") {
       options.keys = value();
@@ -137,7 +137,8 @@ Options parseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--paper") {
       const std::string name = value();
       options.paper = paperNamed(name);
-      if (!options.paper) throw UsageError("--paper takes letter or a4, not '" + name + "'");
+      if (!options.paper)
+        throw UsageError("--paper takes letter or a4, not '" + cutValue(name) + "'");
     } else if (arg == "--dump-dir") {
       options.dumpDir = value();
       given.dumpDir = true;
@@ -153,6 +154,9 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       options.userDirs = flag();
     } else if (arg == "-o" || arg == "--output") {
       options.output = value();
+      if (options.output.empty()) {
+        throw UsageError(arg + " needs a file name (- for standard output)");
+      }
     } else if (arg == "--design") {
       options.designs.push_back(value());
     } else if (arg == "--from") {
@@ -162,7 +166,7 @@ Options parseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--format") {
       options.format = value();
       if (options.format != "png" && options.format != "pdf") {
-        throw UsageError("--format takes png or pdf, not '" + options.format + "'");
+        throw UsageError("--format takes png or pdf, not '" + cutValue(options.format) + "'");
       }
     } else if (arg == "--occasions") {
       options.occasions = flag();
@@ -171,13 +175,13 @@ Options parseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--crlf") {
       options.crlf = flag();
     } else if (arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
-      throw UsageError("unknown option '" + arg + "' (see --help)");
+      throw UsageError("unknown option '" + cutValue(arg) + "' (see --help)");
     } else if (!options.command.empty()) {
       options.operands.push_back(arg);  // a negative year too, refused by its command
     } else if (findCommand(arg)) {
       options.command = arg;
     } else {
-      throw UsageError("unknown command '" + arg + "' (" + commandNames() + ")");
+      throw UsageError("unknown command '" + cutValue(arg) + "' (" + commandNames() + ")");
     }
   }
   if (options.userDirs) useUserFolders(options, given);

@@ -15,6 +15,7 @@
 
 #include "platform/failure.h"
 #include "printing/destination_output.h"
+#include "system/shown_text.h"
 
 extern char** environ;
 
@@ -166,8 +167,7 @@ std::vector<std::string> lpArguments(std::string_view queue) {
   std::vector<std::string> args{"lp", "-t", "J&K Calendar"};
   if (queue.empty()) return args;
   if (queue.front() == '-') {
-    throw std::invalid_argument("printer queue '" + std::string(queue) +
-                                "' must not begin with '-'");
+    throw std::invalid_argument("printer queue '" + cutValue(queue) + "' must not begin with '-'");
   }
   for (char c : queue) {
     if (static_cast<unsigned char>(c) < 32 || c == 127) {

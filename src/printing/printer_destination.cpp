@@ -12,6 +12,7 @@
 #include "printing/destination_output.h"
 #include "printing/pdf_printer.h"
 #include "printing/spooler_printer.h"
+#include "system/shown_text.h"
 
 namespace jk {
 
@@ -30,7 +31,7 @@ void FilePrinterDevice::open() {
     const bool noReaderYet =
         error == ENXIO && ::stat(path_.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
     if (!noReaderYet && error != EINTR) {
-      throw PlatformFailure("cannot open " + path_.string() + ": " + std::strerror(error));
+      throw PlatformFailure("cannot open " + cutPath(path_.string()) + ": " + std::strerror(error));
     }
     wait.waitOn(-1, 0);
   }
@@ -79,7 +80,7 @@ void FilePrinterDevice::endJob() {
   jobBytes_ = 0;
   taken_ = 0;
   if (::close(fd) != 0) {
-    throw PlatformFailure("cannot write " + path_.string() + ": " + std::strerror(errno));
+    throw PlatformFailure("cannot write " + cutPath(path_.string()) + ": " + std::strerror(errno));
   }
   if (report_) report_("printed " + std::to_string(bytes) + " bytes to " + path_.string());
 }
@@ -105,11 +106,12 @@ std::unique_ptr<PrinterDevice> makePrinterDevice(const std::string& destination,
     const std::filesystem::path folder = destination.size() > 4 ? destination.substr(4) : ".";
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
-      throw std::invalid_argument("printer folder '" + folder.string() + "' is not a folder");
+      throw std::invalid_argument("printer folder '" + cutPath(folder.string()) +
+                                  "' is not a folder");
     }
     return std::make_unique<PdfPrinterDevice>(folder, paper, std::move(report));
   }
-  throw std::invalid_argument("unknown printer destination '" + destination +
+  throw std::invalid_argument("unknown printer destination '" + cutValue(destination) +
                               "' (use file:PATH, lp, lp:QUEUE or pdf:DIR)");
 }
 

@@ -17,7 +17,6 @@ namespace jk {
 
 namespace {
 
-constexpr int MaxLinks = 40;          // as many as the system itself follows
 constexpr int LockTries = 500;        // 5 s of 10 ms waits for another save to finish
 constexpr int MaxPendingNames = 100;  // names tried for a new file
 constexpr std::string_view PendingMark = ".NEW";
@@ -41,16 +40,6 @@ std::string cause(int error) {
   return std::strerror(error);
 }
 
-// What stands under a month file's name when it is not a plain file.
-std::string notPlain(mode_t mode) {
-  const char* kind = S_ISDIR(mode)                    ? "a folder"
-                     : S_ISFIFO(mode)                 ? "a named pipe"
-                     : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
-                     : S_ISSOCK(mode)                 ? "a socket"
-                                                      : "something else";
-  return std::string("it is ") + kind + ", not a plain file";
-}
-
 }  // namespace
 
 // One save under way: what it replaces and what it holds open.
@@ -59,8 +48,6 @@ struct DiskFileStore::Save {
   std::filesystem::path target;  // the file replaced, links followed
   bool targetExists = false;
   int folderFd = -1;  // holds the folder's lock
-  int fd = -1;        // the new file, locked while it is written
-  std::filesystem::path pending;
 
   std::filesystem::path folder() const { return target.parent_path(); }
   [[noreturn]] void fail(const std::string& why) const {
@@ -99,7 +86,7 @@ bool DiskFileStore::readFile(std::string_view name, const Take& take) {
     if (errno == ENOENT) return false;
     fail("cannot open: " + cause(errno));
   }
-  if (!S_ISREG(info.st_mode)) fail("cannot open: " + notPlain(info.st_mode));
+  if (!S_ISREG(info.st_mode)) fail("cannot open: " + notPlainFile(info.st_mode));
   const int fd = calls_.open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0);
   if (fd < 0) {
     if (errno == ENOENT) return false;
@@ -107,7 +94,7 @@ bool DiskFileStore::readFile(std::string_view name, const Take& take) {
   }
   try {
     if (calls_.fstat(fd, &info) != 0) fail("cannot read: " + cause(errno));
-    if (!S_ISREG(info.st_mode)) fail("cannot open: " + notPlain(info.st_mode));
+    if (!S_ISREG(info.st_mode)) fail("cannot open: " + notPlainFile(info.st_mode));
     char buffer[4096];
     for (;;) {
       const ssize_t n = calls_.read(fd, buffer, sizeof buffer);
@@ -139,27 +126,6 @@ bool DiskFileStore::isPendingName(std::string_view file, std::string_view target
          digits(rest.substr(dash + 1));
 }
 
-// A month file that is a link is saved into the file the link leads to, and the link stays.
-std::filesystem::path DiskFileStore::followLinks(const std::filesystem::path& start,
-                                                 const Save& save) {
-  std::filesystem::path path = start;
-  for (int hops = 0;; ++hops) {
-    struct stat info {};
-    if (calls_.lstat(path.c_str(), &info) != 0) {
-      if (errno == ENOENT) return path;
-      save.fail(cause(errno));
-    }
-    if (!S_ISLNK(info.st_mode)) return path;
-    if (hops == MaxLinks) save.fail(cause(ELOOP));
-    char buffer[4096];
-    const ssize_t n = calls_.readlink(path.c_str(), buffer, sizeof buffer);
-    if (n < 0) save.fail(cause(errno));
-    if (static_cast<std::size_t>(n) == sizeof buffer) save.fail(cause(ENAMETOOLONG));
-    const std::filesystem::path link(std::string(buffer, static_cast<std::size_t>(n)));
-    path = link.is_absolute() ? link : path.parent_path() / link;
-  }
-}
-
 // Saves into one folder take turns: a lock on the folder itself, which leaves no file behind
 // and is given back by the system if the program dies. A file system without locks saves
 // unlocked, as before.
@@ -175,92 +141,49 @@ void DiskFileStore::lockFolder(Save& save) {
   }
 }
 
-// New files of saves that were cut off. A running save holds its new file locked, so only
-// those that no save holds are removed.
-void DiskFileStore::clearLeftovers(const Save& save) {
-  std::vector<std::string> names;
-  if (calls_.listFolder(folderName(save.folder()), names) != 0) return;
-  const std::string target = save.target.filename().string();
-  for (const std::string& name : names) {
-    if (!isPendingName(name, target)) continue;
-    const std::filesystem::path leftover = save.folder() / name;
-    const int fd = calls_.open(leftover.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
-    if (fd < 0) continue;
-    struct stat held {};
-    struct stat named {};
-    const bool unheld = calls_.fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
-                        calls_.flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-                        calls_.lstat(leftover.c_str(), &named) == 0 &&
-                        named.st_ino == held.st_ino && named.st_dev == held.st_dev;
-    if (unheld) calls_.unlink(leftover.c_str());
-    calls_.close(fd);
-  }
-}
-
 // A name of this save's own, created exclusively, so that nothing already standing there (a
 // link planted there, another save's file) is ever written through.
-void DiskFileStore::createPending(Save& save, mode_t mode) {
+void DiskFileStore::createPending(Save& save, ReplacementFile& file, const struct stat* old) {
   const std::string base = save.target.filename().string() + std::string(PendingMark) + "." +
                            std::to_string(::getpid()) + "-";
   for (int attempt = 0; attempt < MaxPendingNames; ++attempt) {
-    save.pending = save.folder() / (base + std::to_string(++saves_));
-    save.fd = calls_.open(save.pending.c_str(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (save.fd >= 0) {
-      calls_.flock(save.fd, LOCK_EX | LOCK_NB);  // held until the save ends
-      return;
-    }
-    const int error = errno;
-    save.pending.clear();
+    const int error = file.create(save.folder() / (base + std::to_string(++saves_)), old);
+    if (error == 0) return;
     if (error != EEXIST) save.fail(cause(error));
   }
   save.fail("no free name for the new file");
 }
 
-void DiskFileStore::writeAll(const Save& save, std::string_view bytes) {
-  if (const int error = writeAllBytes(calls_, save.fd, bytes)) save.fail(cause(error));
-}
-
-// A save that failed: its new file goes, the old one stays.
-void DiskFileStore::abandon(Save& save) {
-  if (save.fd >= 0) calls_.close(save.fd);
-  if (!save.pending.empty()) calls_.unlink(save.pending.c_str());
-  if (save.folderFd >= 0) calls_.close(save.folderFd);
-}
-
 void DiskFileStore::writeWholeFile(std::string_view name, std::string_view bytes) {
   Save save;
   save.name = name;
-  save.target = followLinks(locate(name), save);
-  mode_t mode = 0666;
-  struct stat info {};
-  if (calls_.lstat(save.target.c_str(), &info) == 0) {
+  save.target = locate(name);
+  // A month file that is a link is saved into the file the link leads to, and the link stays.
+  if (const int error = followLinks(calls_, save.target)) save.fail(cause(error));
+  struct stat old {};
+  if (calls_.lstat(save.target.c_str(), &old) == 0) {
     save.targetExists = true;
-    if (!S_ISREG(info.st_mode)) save.fail(notPlain(info.st_mode));
-    mode = info.st_mode & 07777;
+    if (!S_ISREG(old.st_mode)) save.fail(notPlainFile(old.st_mode));
     // The rename would pass over a file the user has made read-only; it is not ours to replace.
     if (calls_.access(save.target.c_str(), W_OK) != 0) save.fail(cause(errno));
   } else if (errno != ENOENT) {
     save.fail(cause(errno));
   }
+  ReplacementFile file(calls_);
   try {
     lockFolder(save);
-    clearLeftovers(save);
-    createPending(save, mode);
-    writeAll(save, bytes);
-    if (calls_.fsync(save.fd) != 0) save.fail(cause(errno));
-    // Renamed while still open and locked, so no other save takes it for a leftover.
-    if (calls_.rename(save.pending.c_str(), save.target.c_str()) != 0) save.fail(cause(errno));
+    const std::string target = save.target.filename().string();
+    clearLeftovers(calls_, save.folder(),
+                   [&target](std::string_view file) { return isPendingName(file, target); });
+    createPending(save, file, save.targetExists ? &old : nullptr);
+    if (const int error = file.write(bytes)) save.fail(cause(error));
+    if (const int error = file.putInPlace(save.target)) save.fail(cause(error));
   } catch (...) {
-    abandon(save);
+    file.abandon();
+    if (save.folderFd >= 0) calls_.close(save.folderFd);
     throw;
   }
-  // The new file is in place and on the disk; what follows cannot undo that.
-  calls_.close(save.fd);
-  if (save.folderFd >= 0) {
-    calls_.fsync(save.folderFd);  // makes the rename itself durable
-    calls_.close(save.folderFd);
-  }
+  if (save.folderFd >= 0) calls_.close(save.folderFd);
 }
 
 }  // namespace jk

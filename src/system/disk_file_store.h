@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/file_store.h"
+#include "system/replacement_file.h"
 #include "system/system_calls.h"
 
 namespace jk {
@@ -14,9 +15,10 @@ namespace jk {
 // A read opens only a plain file (or a link to one), without waiting on it, and reads no more
 // than its reader asks for. A save writes a new file of its own beside the old one (beside the
 // link's target when the month file is a link), brings it to the disk and only then renames it
-// over the old one, so the old file is whole until the new one is. Saves of one folder, from
-// this program or another running copy, take turns through a lock on the folder; a new file
-// left by a save that was cut off is cleared by the next save once no running save holds it.
+// over the old one, so the old file is whole until the new one is; the new file keeps the old
+// one's permission bits, and its owner and group where the program may give them. Saves of one
+// folder, from this program or another running copy, take turns through a lock on the folder; a new
+// file left by a save that was cut off is cleared by the next save once no running save holds it.
 class DiskFileStore : public FileStore {
  public:
   // Told the folder once, when the program first reads one of its files, so that the host
@@ -48,12 +50,8 @@ class DiskFileStore : public FileStore {
 
  private:
   struct Save;
-  std::filesystem::path followLinks(const std::filesystem::path& path, const Save& save);
   void lockFolder(Save& save);
-  void clearLeftovers(const Save& save);
-  void createPending(Save& save, mode_t mode);
-  void writeAll(const Save& save, std::string_view bytes);
-  void abandon(Save& save);
+  void createPending(Save& save, ReplacementFile& file, const struct stat* old);
 
   std::filesystem::path folder_;
   FirstRead firstRead_;

@@ -1,4 +1,5 @@
 #include "system/display_check.h"
+#include "system/shown_text.h"
 
 #include <fcntl.h>
 #include <netdb.h>
@@ -115,14 +116,14 @@ bool displayNamed() {
 std::optional<std::string> whyNoWindow() {
   const std::string drivers = environment("SDL_VIDEODRIVER");
   if (!drivers.empty() && !driverChoiceAllowsWindow(drivers)) {
-    return "SDL_VIDEODRIVER='" + drivers + "' shows no window";
+    return "SDL_VIDEODRIVER='" + cutValue(drivers) + "' shows no window";
   }
   const std::string x11 = environment("DISPLAY");
   const std::string wayland = environment("WAYLAND_DISPLAY");
   if (x11.empty() && wayland.empty()) return "no display is named (DISPLAY is not set)";
   if (!x11.empty() && x11Answers(x11)) return std::nullopt;
   if (!wayland.empty() && waylandAnswers(wayland)) return std::nullopt;
-  return "the display '" + (x11.empty() ? wayland : x11) + "' cannot be reached";
+  return "the display '" + cutValue(x11.empty() ? wayland : x11) + "' cannot be reached";
 }
 
 }  // namespace jk

@@ -8,6 +8,10 @@ namespace jk {
 
 namespace {
 
+constexpr std::size_t MostCharacters = 80;  // of a value quoted in a message
+// A path keeps more: a real one, deep in the folders, is shown whole.
+constexpr std::size_t MostPathCharacters = 200;
+
 // The length of the well-formed UTF-8 sequence of two or more bytes at `at`, or 0.
 std::size_t sequenceLength(std::string_view text, std::size_t at) {
   std::size_t next = at;
@@ -54,6 +58,30 @@ std::string shownText(std::string_view text) {
     ++i;
   }
   return out;
+}
+
+std::string cutPath(std::string_view path) {
+  std::size_t at = path.size();
+  for (std::size_t characters = 0; at > 0; ++characters) {
+    if (characters == MostPathCharacters) return "..." + std::string(path.substr(at));
+    --at;
+    // Back over a character's continuation bytes to its first.
+    for (int more = 0; more < 3 && at > 0 && (static_cast<unsigned char>(path[at]) & 0xC0) == 0x80;
+         ++more) {
+      --at;
+    }
+  }
+  return std::string(path);
+}
+
+std::string cutValue(std::string_view value) {
+  std::size_t at = 0;
+  for (std::size_t characters = 0; at < value.size(); ++characters) {
+    if (characters == MostCharacters) return std::string(value.substr(0, at)) + "...";
+    const std::size_t n = sequenceLength(value, at);
+    at += n == 0 ? 1 : n;
+  }
+  return std::string(value);
 }
 
 }  // namespace jk

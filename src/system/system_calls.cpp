@@ -3,9 +3,11 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace jk {
@@ -50,12 +52,29 @@ int PosixCalls::rename(const char* from, const char* to) {
   return ::rename(from, to);
 }
 
+int PosixCalls::renameNoReplace(const char* from, const char* to) {
+  if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+  // A file system without the flag: a second name made exclusively, then the first removed.
+  if (::link(from, to) != 0) return -1;
+  ::unlink(from);
+  return 0;
+}
+
 int PosixCalls::unlink(const char* path) {
   return ::unlink(path);
 }
 
 int PosixCalls::flock(int fd, int operation) {
   return ::flock(fd, operation);
+}
+
+int PosixCalls::fchmod(int fd, mode_t mode) {
+  return ::fchmod(fd, mode);
+}
+
+int PosixCalls::fchown(int fd, uid_t owner, gid_t group) {
+  return ::fchown(fd, owner, group);
 }
 
 ssize_t PosixCalls::readlink(const char* path, char* buffer, size_t size) {

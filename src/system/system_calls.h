@@ -25,8 +25,12 @@ class SystemCalls {
   // faccessat with the effective ids.
   virtual int access(const char* path, int mode) = 0;
   virtual int rename(const char* from, const char* to) = 0;
+  // A rename that fails with EEXIST rather than replace a file at `to`.
+  virtual int renameNoReplace(const char* from, const char* to) = 0;
   virtual int unlink(const char* path) = 0;
   virtual int flock(int fd, int operation) = 0;
+  virtual int fchmod(int fd, mode_t mode) = 0;
+  virtual int fchown(int fd, uid_t owner, gid_t group) = 0;
   virtual ssize_t readlink(const char* path, char* buffer, size_t size) = 0;
   // The names in a folder ("." and ".." left out).
   virtual int listFolder(const char* path, std::vector<std::string>& names) = 0;
@@ -45,8 +49,11 @@ class PosixCalls : public SystemCalls {
   int lstat(const char* path, struct stat* info) override;
   int access(const char* path, int mode) override;
   int rename(const char* from, const char* to) override;
+  int renameNoReplace(const char* from, const char* to) override;
   int unlink(const char* path) override;
   int flock(int fd, int operation) override;
+  int fchmod(int fd, mode_t mode) override;
+  int fchown(int fd, uid_t owner, gid_t group) override;
   ssize_t readlink(const char* path, char* buffer, size_t size) override;
   int listFolder(const char* path, std::vector<std::string>& names) override;
 };

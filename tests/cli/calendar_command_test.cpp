@@ -144,6 +144,33 @@ TEST(CalendarFolder, OneDesignForEveryMonthAndLaterOnesChangeEarlierOnes) {
             "");
 }
 
+TEST(CalendarFolder, EventsOfCalendarFilesStandOnEveryMonthAsOnTheMonthPage) {
+  const TempFolder pages("pages");
+  const TempFolder scratch("month");
+  const std::string ics = (scratch / "dates.ics").string();
+  std::ofstream(ics, std::ios::binary)
+      << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//tests//EN\r\n"
+         "BEGIN:VEVENT\r\nUID:kim\r\nDTSTAMP:20260101T000000Z\r\nSUMMARY:Kim\r\n"
+         "DTSTART;VALUE=DATE:19900115\r\nRRULE:FREQ=YEARLY\r\nEND:VEVENT\r\n"
+         "END:VCALENDAR\r\n";
+  run({"calendar", "2027", "--from", "12", "--ics", ics, "-o", pages.string()});
+  const std::string january = readFile(pages / "2028-01.png");
+  EXPECT_EQ(pixelDifference(january, monthPng(scratch, {"month", "2028", "1", "--design", "SNOWMAN",
+                                                        "--ics", ics})),
+            "");
+  EXPECT_NE(
+      pixelDifference(january, monthPng(scratch, {"month", "2028", "1", "--design", "SNOWMAN"})),
+      "")
+      << "the birthday stands on the 15th";
+
+  const TempFolder empty("empty");
+  std::ofstream(scratch / "broken.ics", std::ios::binary) << "BEGIN:VCALENDAR\r\n";
+  const auto broken = runJkcal(
+      {"calendar", "2027", "--ics", (scratch / "broken.ics").string(), "-o", empty.string()});
+  EXPECT_EQ(broken.status, 2);
+  EXPECT_TRUE(fs::is_empty(empty.path()));
+}
+
 TEST(MonthCommand, MondayFirstAndStandardOutput) {
   const TempFolder scratch("month");
   const auto out = runJkcal({"month", "2027", "5", "--monday", "-o", "-"});

@@ -208,6 +208,11 @@ TEST(Commands, RefuseBadInputWithOneLineAndLeaveNoFileBehind) {
       {{"sheet", "smarch"}, "smarch"},
       {{"designs", "extra"}, "usage"},
       {{"year", "1987", "--bogus"}, "--bogus"},
+      {{"year", "1987", "-o", ""}, "-o needs a file name"},
+      {{"month", "1987", "3", "--crlf", "-o", png}, "month takes no --crlf"},
+      {{"calendar", "1987", "--crlf", "-o", folder.string()}, "calendar takes no --crlf"},
+      {{"year", std::string(100'000, '9')}, "year '99999"},
+      {{"month", "1987", std::string(100'000, 'M'), "-o", png}, "month 'MMMM"},
   };
   for (const Case& c : cases) {
     const auto run = runJkcal(c.args);
@@ -215,6 +220,7 @@ TEST(Commands, RefuseBadInputWithOneLineAndLeaveNoFileBehind) {
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "") << c.named;
+    EXPECT_LT(run.err.size(), 300u) << "a value quoted is cut short";
   }
   EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{});
   const auto range = runJkcal({"year", "1809"});

@@ -83,12 +83,24 @@ int FaultyCalls::rename(const char* from, const char* to) {
   return trips(Call::Rename) ? -1 : real_.rename(from, to);
 }
 
+int FaultyCalls::renameNoReplace(const char* from, const char* to) {
+  return trips(Call::Rename) ? -1 : real_.renameNoReplace(from, to);
+}
+
 int FaultyCalls::unlink(const char* path) {
   return trips(Call::Unlink) ? -1 : real_.unlink(path);
 }
 
 int FaultyCalls::flock(int fd, int operation) {
   return trips(Call::Flock) ? -1 : real_.flock(fd, operation);
+}
+
+int FaultyCalls::fchmod(int fd, mode_t mode) {
+  return trips(Call::Fchmod) ? -1 : real_.fchmod(fd, mode);
+}
+
+int FaultyCalls::fchown(int fd, uid_t owner, gid_t group) {
+  return trips(Call::Fchown) ? -1 : real_.fchown(fd, owner, group);
 }
 
 ssize_t FaultyCalls::readlink(const char* path, char* buffer, size_t size) {

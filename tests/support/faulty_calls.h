@@ -26,6 +26,8 @@ class FaultyCalls : public SystemCalls {
     Rename,
     Unlink,
     Flock,
+    Fchmod,
+    Fchown,
     Readlink,
     ListFolder
   };
@@ -53,8 +55,11 @@ class FaultyCalls : public SystemCalls {
   int lstat(const char* path, struct stat* info) override;
   int access(const char* path, int mode) override;
   int rename(const char* from, const char* to) override;
+  int renameNoReplace(const char* from, const char* to) override;
   int unlink(const char* path) override;
   int flock(int fd, int operation) override;
+  int fchmod(int fd, mode_t mode) override;
+  int fchown(int fd, uid_t owner, gid_t group) override;
   ssize_t readlink(const char* path, char* buffer, size_t size) override;
   int listFolder(const char* path, std::vector<std::string>& names) override;
 

@@ -12,6 +12,7 @@
 #include "cli/commands/month_output.h"
 #include "printing/layout/page_layout.h"
 #include "printing/pdf_document.h"
+#include "system/shown_text.h"
 
 namespace jk {
 
@@ -25,7 +26,8 @@ bool isFolder(const std::string& path) {
 // Found before any page is drawn, so that a refused folder leaves nothing half done.
 void requireWritableFolder(const std::string& path) {
   if (::faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
-    throw CommandError("cannot write into the folder " + path + ": " + std::strerror(errno));
+    throw CommandError("cannot write into the folder " + cutPath(path) + ": " +
+                       std::strerror(errno));
   }
 }
 
@@ -66,7 +68,7 @@ CalendarOutput calendarOutput(const Options& a) {
   if (a.output == "-") {
     throw UsageError("--format png: a calendar's PNG pages go into a folder, -o DIR");
   }
-  throw UsageError("-o " + a.output +
+  throw UsageError("-o " + cutPath(a.output) +
                    ": a calendar is written as FILE.pdf, or as a PNG per month into an "
                    "existing folder DIR");
 }

@@ -17,6 +17,7 @@
 #include "platform/failure.h"
 #include "system/disk_file_store.h"
 #include "system/ics_calendar.h"
+#include "system/shown_text.h"
 
 namespace jk {
 
@@ -38,7 +39,7 @@ int yearOperand(const std::string& text) {
     if (digits) year = year * 10 + (c - '0');
   }
   if (!digits || year < FirstCalendarYear || year > LastCalendarYear) {
-    throw UsageError("year '" + text + "' is not a whole number from " + range);
+    throw UsageError("year '" + cutValue(text) + "' is not a whole number from " + range);
   }
   return year;
 }
@@ -55,14 +56,14 @@ int thisYear() {
 
 int monthOperand(const std::string& text) {
   if (auto month = monthNamed(text)) return *month;
-  throw UsageError("month '" + text +
+  throw UsageError("month '" + cutValue(text) +
                    "' is not a month: 1 to 12, a name such as March, or its first three letters");
 }
 
 int designOption(const std::string& name) {
   if (name.empty()) return noGraphicsSlot();
   if (auto slot = designNamed(name)) return *slot;
-  throw UsageError("picture '" + name +
+  throw UsageError("picture '" + cutValue(name) +
                    "' is not in the list: NO GRAPHICS or a name that jkcal designs lists");
 }
 
@@ -70,6 +71,8 @@ void refuseOptions(const Options& a, bool output, bool printer, bool design) {
   if (!output && !a.output.empty()) throw UsageError(a.command + " takes no -o");
   if (!output && !a.format.empty()) throw UsageError(a.command + " takes no --format");
   if (!printer && !a.printer.empty()) throw UsageError(a.command + " takes no --printer");
+  // The printer's line ends belong to the printouts, the commands that take --printer.
+  if (!printer && a.crlf) throw UsageError(a.command + " takes no --crlf");
   if (!design && (!a.designs.empty() || a.occasions || !a.ics.empty())) {
     throw UsageError(a.command + " takes no --design, --occasions or --ics");
   }
@@ -150,7 +153,7 @@ void chooseDesigns(const Options& a, std::array<int, 12>& slots) {
     const std::string month = design.substr(0, eq);
     const auto m = monthNamed(month);
     if (!m) {
-      throw UsageError("--design " + design + ": '" + month +
+      throw UsageError("--design " + cutValue(design) + ": '" + cutValue(month) +
                        "' is not a month: JAN to DEC, a month's name or 1 to 12");
     }
     slots[static_cast<std::size_t>(*m - 1)] = designOption(design.substr(eq + 1));
@@ -167,14 +170,15 @@ void runCalendar(const Options& a) {
   if (!a.from.empty()) {
     const auto from = monthNamed(a.from);
     if (!from) {
-      throw UsageError("--from '" + a.from +
+      throw UsageError("--from '" + cutValue(a.from) +
                        "' is not a month: 1 to 12, a name such as September, or its first three "
                        "letters");
     }
     calendar.firstMonth = *from;
     if (calendar.firstMonth > 1 && calendar.year == LastCalendarYear) {
-      throw UsageError("--from " + a.from + " runs into " + std::to_string(LastCalendarYear + 1) +
-                       ": the calendars end with " + std::to_string(LastCalendarYear));
+      throw UsageError("--from " + cutValue(a.from) + " runs into " +
+                       std::to_string(LastCalendarYear + 1) + ": the calendars end with " +
+                       std::to_string(LastCalendarYear));
     }
   }
   calendar.designSlots = seasonalDesigns();
@@ -266,7 +270,8 @@ std::string commandNames() {
 
 void runCommand(const Options& a) {
   const Command* command = findCommand(a.command);
-  if (!command) throw UsageError("unknown command '" + a.command + "' (" + commandNames() + ")");
+  if (!command)
+    throw UsageError("unknown command '" + cutValue(a.command) + "' (" + commandNames() + ")");
   try {
     command->run(a);
   } catch (const PlatformFailure& failure) {

@@ -5,6 +5,7 @@
 #include "platform/screen_image.h"
 #include "printing/layout/page_layout.h"
 #include "printing/pdf_document.h"
+#include "system/shown_text.h"
 
 namespace jk {
 
@@ -12,7 +13,8 @@ OutputKind monthOutput(const Options& a) {
   if (a.output.empty()) throw UsageError("month needs -o FILE.png, -o FILE.pdf or -o -");
   const OutputKind kind = requestedOutput(a, OutputKind::Png);
   if (kind != OutputKind::Png && kind != OutputKind::Pdf) {
-    throw UsageError("-o " + a.output + ": the month page is written as FILE.png or FILE.pdf");
+    throw UsageError("-o " + cutPath(a.output) +
+                     ": the month page is written as FILE.png or FILE.pdf");
   }
   return kind;
 }

@@ -74,7 +74,7 @@ void deliverPrintout(const Options& a, const std::string& bytes, ClosingFeeds cl
   if (a.output.empty() || a.output == "-") {
     throw UsageError("--format " + a.format + ": a printout is written as text or pdf");
   }
-  throw UsageError("-o " + a.output + ": a printout is written as FILE.pdf or FILE.txt");
+  throw UsageError("-o " + cutPath(a.output) + ": a printout is written as FILE.pdf or FILE.txt");
 }
 
 }  // namespace jk

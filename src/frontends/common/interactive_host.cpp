@@ -8,9 +8,18 @@ namespace jk {
 
 namespace {
 
-// How long an empty key read waits for input: a few milliseconds, well under one clock tick,
-// so that loops polling the keyboard leave the processor idle.
-constexpr int IdleMilliseconds = 8;
+// The same picture, cursor and mode: showing the one again would change nothing.
+bool looksSame(const Frame& a, const Frame& b) {
+  return a.mode == b.mode && a.cursorRow == b.cursorRow && a.cursorColumn == b.cursorColumn &&
+         a.cursorVisible == b.cursorVisible && a.typingLine == b.typingLine &&
+         a.pixels == b.pixels && a.characters == b.characters;
+}
+
+int soonest(int a, int b) {
+  if (a == KeyWait::Forever) return b;
+  if (b == KeyWait::Forever) return a;
+  return a < b ? a : b;
+}
 
 }  // namespace
 
@@ -27,6 +36,7 @@ InteractiveHost::InteractiveHost(std::unique_ptr<PrinterDevice> printer,
 void InteractiveHost::whilePrinterWaits() {
   printerWaiting_ = true;
   try {
+    showChanges();
     pump(0);
   } catch (...) {
     printerWaiting_ = false;
@@ -40,36 +50,41 @@ InteractiveHost::~InteractiveHost() {
   log_.setDisplay({});
 }
 
+// The screen is shown when the program next waits: a mark drawn and taken away again before
+// then (the month page's, between two ticks) costs nothing.
 void InteractiveHost::present(const Screen& screen) {
   screen_ = &screen;
   updateMessage();
-  if (screen.version() == shownVersion_) return;
-  shownVersion_ = screen.version();
-  frame_ = makeFrame(screen);
+  if (!sleepsAtRest()) showChanges();
+}
+
+void InteractiveHost::showChanges() {
+  if (!screen_ || screen_->version() == shownVersion_) return;
+  shownVersion_ = screen_->version();
+  Frame frame = makeFrame(*screen_);
+  if (frame_ && looksSame(frame, *frame_)) return;
+  frame_ = std::move(frame);
   show(*frame_);
 }
 
 std::optional<Key> InteractiveHost::pollKey() {
   pump(0);
-  if (keys_.empty() && !closed_) {
-    waitingForKey_ = true;
-    try {
-      pump(IdleMilliseconds);
-    } catch (...) {
-      waitingForKey_ = false;
-      throw;
-    }
-    waitingForKey_ = false;
+  throwIfClosed();
+  if (auto key = keys_.take()) return key;
+  const int timeoutMs =
+      sleepsAtRest() ? keys_.readFoundNothing(screen_) : KeyWait::IdleMilliseconds;
+  if (timeoutMs == KeyWait::Forever) {
+    restUntilInput();
+  } else if (timeoutMs > 0 && !closed_) {
+    pumpWaitingForKey(timeoutMs);
   }
   throwIfClosed();
-  if (keys_.empty()) return std::nullopt;
-  const Key key = keys_.front();
-  keys_.pop_front();
-  return key;
+  return keys_.take();
 }
 
 void InteractiveHost::waitForNextTick() {
   const std::int64_t start = clock_.ticks();
+  if (sleepsAtRest() && keys_.tickAtRest(screen_)) restUntilInput();
   while (clock_.ticks() == start) {
     throwIfClosed();
     pump(clock_.millisecondsToNextTick());
@@ -84,8 +99,28 @@ void InteractiveHost::dumpScreen() {
 }
 
 void InteractiveHost::pump(int timeoutMs) {
+  if (timeoutMs != 0) showChanges();
   pumpEvents(timeoutMs);
   updateMessage();
+}
+
+void InteractiveHost::pumpWaitingForKey(int timeoutMs) {
+  waitingForKey_ = true;
+  try {
+    pump(timeoutMs);
+  } catch (...) {
+    waitingForKey_ = false;
+    throw;
+  }
+  waitingForKey_ = false;
+}
+
+void InteractiveHost::restUntilInput() {
+  while (keys_.empty() && !closed_) {
+    const int messageMs =
+        message_.empty() ? KeyWait::Forever : clock_.millisecondsToTick(messageEnds_);
+    pumpWaitingForKey(soonest(messageMs, timerMilliseconds()));
+  }
 }
 
 void InteractiveHost::updateMessage() {

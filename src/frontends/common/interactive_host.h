@@ -1,9 +1,9 @@
 #pragma once
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "frontends/common/key_wait.h"
 #include "frontends/common/real_clock.h"
 #include "frontends/common/screen_dump.h"
 #include "platform/frame.h"
@@ -17,10 +17,12 @@ namespace jk {
 // pumpEvents(); when the user closes it the next key read or clock wait throws HostClosed. Each
 // message goes to the log and is shown beside the screen for a few seconds.
 //   Supports: keys typed ahead, read in order; the real clock (18.2065 ticks a second), with
-//   waits that leave the processor idle; the screen shown before every key read
-//   and pause, as a Frame with the cursor of a line being typed; the printer's waits, during
-//   which the host goes on handling its events; the screen dump (saved, and printed where the
-//   printer prints pictures, not while the printer waits on a job); messages for a few seconds.
+//   waits that leave the processor idle and, at rest (see KeyWait), sleep until the host's input
+//   or a timer it needs wakes it; the screen shown when the program waits, once for each change
+//   still there by then, as a Frame with the cursor of a line being typed; the printer's waits,
+//   during which the host goes on handling its events; the screen dump (saved, and printed where
+//   the printer prints pictures, not while the printer waits on a job); messages for a few
+//   seconds.
 //   Not: drawing, sound or the keys' meaning (each front end's own), a virtual clock (the
 //   headless host's).
 class InteractiveHost : public Host {
@@ -41,26 +43,36 @@ class InteractiveHost : public Host {
   void report(const std::string& message) override { log_.report(message); }
 
  protected:
-  // Waits up to timeoutMs for input and handles every event that is there.
+  // Waits up to timeoutMs (KeyWait::Forever: no limit) for input and handles every event that
+  // is there.
   virtual void pumpEvents(int timeoutMs) = 0;
+  // Milliseconds until a timer of the host's own must run (KeyWait::Forever for none): a sleep
+  // at rest ends then and pumpEvents() runs it.
+  virtual int timerMilliseconds() const { return KeyWait::Forever; }
+  // False for a host that waits as the program asks, every read that finds nothing a little, and
+  // shows each screen as it is presented, rather than sleeping at rest.
+  virtual bool sleepsAtRest() const { return true; }
   // Shows the frame of the screen; called when the screen's version changed.
   virtual void show(const Frame& frame) = 0;
   // Shows a message beside the screen; an empty text takes it away.
   virtual void showMessage(const std::string& text) = 0;
 
-  void queueKey(Key key) { keys_.push_back(key); }
+  void queueKey(Key key) { keys_.push(key); }
   void requestClose() { closed_ = true; }
   bool closeRequested() const { return closed_; }
   // A hang-up, termination or interrupt: the program ends as when the user closes the host.
   void requestCloseBySignal() { closed_ = bySignal_ = true; }
   void dumpScreen();
-  // Forgets what was shown, so that the next present() shows the screen again.
-  void invalidate() { shownVersion_ = ~std::uint64_t{0}; }
+  // Forgets what was shown, so that the screen is shown again when the program next waits.
+  void invalidate() {
+    shownVersion_ = ~std::uint64_t{0};
+    frame_.reset();
+  }
   const Screen* currentScreen() const { return screen_; }
   // The frame shown last, or nullptr before the first.
   const Frame* currentFrame() const { return frame_ ? &*frame_ : nullptr; }
-  // True while pollKey() waits for input with no key typed ahead (the program reads the
-  // keyboard and nothing is there), false in the other waits.
+  // True while the program waits for input with no key typed ahead (a read of the keyboard found
+  // nothing, or the program is at rest), false in the other waits.
   bool waitingForKey() const { return waitingForKey_; }
   // The message shown beside the screen now (empty for none), for a host that draws it again.
   const std::string& shownMessage() const { return message_; }
@@ -69,13 +81,18 @@ class InteractiveHost : public Host {
   void throwIfClosed() const;
   void whilePrinterWaits();
   void pump(int timeoutMs);
+  // Sleeps until a key or a close, waking for the message's end and the host's timers.
+  void restUntilInput();
+  void pumpWaitingForKey(int timeoutMs);
+  // Shows the screen, if it changed since it was last shown.
+  void showChanges();
   // Shows a message that came, or takes away one whose time is up.
   void updateMessage();
 
   RealClock clock_;
   std::unique_ptr<PrinterDevice> printer_;
   std::unique_ptr<ScreenDumper> dumper_;
-  std::deque<Key> keys_;
+  KeyWait keys_;
   const Screen* screen_ = nullptr;
   std::optional<Frame> frame_;
   std::uint64_t shownVersion_ = ~std::uint64_t{0};

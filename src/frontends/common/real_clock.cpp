@@ -24,4 +24,10 @@ int RealClock::millisecondsToNextTick() const {
   return std::max(1, static_cast<int>(std::ceil((next - now) * 1000)));
 }
 
+int RealClock::millisecondsToTick(std::int64_t tick) const {
+  const double now = secondsSince(start_);
+  const double at = static_cast<double>(tick) / TicksPerSecond;
+  return std::max(1, static_cast<int>(std::ceil((at - now) * 1000)));
+}
+
 }  // namespace jk

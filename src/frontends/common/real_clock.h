@@ -10,6 +10,8 @@ class RealClock {
   std::int64_t ticks() const;
   // Whole milliseconds until the tick count next changes (at least 1).
   int millisecondsToNextTick() const;
+  // Whole milliseconds until the tick count reaches `tick` (at least 1).
+  int millisecondsToTick(std::int64_t tick) const;
 
  private:
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();

@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::int16_t Loudness = 6000;
 constexpr Uint32 MostDrainMilliseconds = 1000;
+// What the device still holds once the queue is empty (1024 samples), and some to spare.
+constexpr Uint32 TailMilliseconds = 150;
 
 // Keeps standard error quiet while the audio device is looked for: on a machine without one the
 // sound library writes a page of its own complaints there, and no sound is not worth a word.
@@ -45,9 +47,11 @@ std::vector<std::int16_t> beepTone(int sampleRate) {
   return samples;
 }
 
-SdlBeeper::SdlBeeper() {
+SdlBeeper::SdlBeeper() : tone_(beepTone(SampleRate)) {}
+
+bool SdlBeeper::open() {
   const QuietStandardError quiet;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec want{};
   want.freq = SampleRate;
   want.format = AUDIO_S16SYS;
@@ -57,10 +61,16 @@ SdlBeeper::SdlBeeper() {
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device_ == 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
+    return false;
   }
-  tone_ = beepTone(SampleRate);
   SDL_PauseAudioDevice(device_, 0);
+  return true;
+}
+
+void SdlBeeper::close() {
+  SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  device_ = 0;
 }
 
 SdlBeeper::~SdlBeeper() {
@@ -70,13 +80,30 @@ SdlBeeper::~SdlBeeper() {
   while (SDL_GetQueuedAudioSize(device_) > 0 && SDL_GetTicks() - start < MostDrainMilliseconds) {
     SDL_Delay(10);
   }
-  SDL_CloseAudioDevice(device_);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  close();
 }
 
 void SdlBeeper::beep() {
-  if (device_ == 0) return;
+  if (device_ == 0 && !open()) return;
   SDL_QueueAudio(device_, tone_.data(), static_cast<Uint32>(tone_.size() * sizeof(std::int16_t)));
+  const Uint32 queuedMs = SDL_GetQueuedAudioSize(device_) * 1000 /
+                          static_cast<Uint32>(SampleRate * sizeof(std::int16_t));
+  closeAt_ = SDL_GetTicks() + queuedMs + TailMilliseconds;
+}
+
+int SdlBeeper::millisecondsToClose() const {
+  if (device_ == 0) return -1;
+  const auto left = static_cast<Sint32>(closeAt_ - SDL_GetTicks());
+  return left > 0 ? left : 1;
+}
+
+void SdlBeeper::closeWhenDone() {
+  if (device_ == 0 || !SDL_TICKS_PASSED(SDL_GetTicks(), closeAt_)) return;
+  if (SDL_GetQueuedAudioSize(device_) > 0) {
+    closeAt_ = SDL_GetTicks() + TailMilliseconds;  // the device plays slower than it should
+    return;
+  }
+  close();
 }
 
 }  // namespace jk

@@ -1,5 +1,7 @@
 #include "frontends/sdl/sdl_host.h"
 
+#include <poll.h>
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -57,6 +59,9 @@ SdlHost::SdlHost(std::unique_ptr<PrinterDevice> printer, std::unique_ptr<ScreenD
   // The window's own framebuffer: changed rectangles go straight to the display, where a
   // texture framebuffer would redraw the whole window through the 3D driver for a blinking mark.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A calendar left open lets the screen saver come: keeping it away would also mean waking
+  // every 30 seconds to tell the display so.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   X11WindowWatch::tolerateMissingWindows();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) fail("SDL");
   // Without a display SDL may settle for a driver that draws off screen: a window nobody sees.
@@ -106,16 +111,40 @@ void SdlHost::showMessage(const std::string& text) {
 
 void SdlHost::pumpEvents(int timeoutMs) {
   SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, timeoutMs)) {
+  bool handled = false;
+  while (SDL_PollEvent(&event)) {
     handle(event);
+    handled = true;
+  }
+  if (!handled && timeoutMs != 0 && !closeRequested()) {
+    waitForInput(timeoutMs);
     while (SDL_PollEvent(&event)) handle(event);
   }
+  beeper_->closeWhenDone();
   if (signals_.arrived()) requestCloseBySignal();
   if (displayLost() && !lostReported_) {
     lostReported_ = true;
     report("lost the connection to the display; the program ends as QUIT PROGRAM does");
     requestClose();
   }
+}
+
+// Sleeps until the display or a signal has something, or the time is up. Under X11 that is a
+// wait on both at once; elsewhere the library's own wait, looking at the signals at least once a
+// second.
+void SdlHost::waitForInput(int timeoutMs) {
+  const int fd = watch_->connectionFd();
+  if (fd < 0 || displayLost()) {
+    constexpr int SignalLookMilliseconds = 1000;
+    const int wait =
+        timeoutMs < 0 || timeoutMs > SignalLookMilliseconds ? SignalLookMilliseconds : timeoutMs;
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, wait)) handle(event);
+    return;
+  }
+  if (watch_->flushAndCheckQueued()) return;
+  pollfd fds[2] = {{fd, POLLIN, 0}, {signals_.fd(), POLLIN, 0}};
+  ::poll(fds, 2, timeoutMs);
 }
 
 void SdlHost::handle(const SDL_Event& event) {

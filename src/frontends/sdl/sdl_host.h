@@ -34,11 +34,13 @@ class SdlHost : public InteractiveHost {
 
  protected:
   void pumpEvents(int timeoutMs) override;
+  int timerMilliseconds() const override { return beeper_->millisecondsToClose(); }
   void show(const Frame& frame) override;
   void showMessage(const std::string& text) override;
 
  private:
   void handle(const SDL_Event& event);
+  void waitForInput(int timeoutMs);
   void handleKey(const SDL_KeyboardEvent& key);
   void toggleFullScreen();
   bool displayLost() const;

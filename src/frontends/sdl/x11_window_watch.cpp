@@ -57,10 +57,23 @@ X11WindowWatch::X11WindowWatch(SDL_Window* window) {
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
   window_ = info.info.x11.window;
+  display_ = info.info.x11.display;
+  fd_ = ConnectionNumber(info.info.x11.display);
   XSetIOErrorExitHandler(info.info.x11.display, onConnectionLost, this);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 #else
   (void)window;
+#endif
+}
+
+bool X11WindowWatch::flushAndCheckQueued() const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (!display_ || lost_) return false;
+  auto* display = static_cast<Display*>(display_);
+  XFlush(display);
+  return XEventsQueued(display, QueuedAlready) > 0;
+#else
+  return false;
 #endif
 }
 

@@ -24,11 +24,18 @@ class X11WindowWatch {
   bool destroyed(const SDL_Event& event) const;
   // The connection to the display is gone: nothing may be drawn or asked of it any more.
   bool displayLost() const { return lost_; }
+  // The connection's socket, to wait on beside others; -1 when not under X11.
+  int connectionFd() const { return fd_; }
+  // Sends what Xlib holds back; true when events wait in its queue already (so that a wait on
+  // the socket would not see them).
+  bool flushAndCheckQueued() const;
   // Told by Xlib when the connection breaks.
   void connectionLost() { lost_ = true; }
 
  private:
   unsigned long window_ = 0;  // the X window id, 0 when not under X11
+  void* display_ = nullptr;   // the X display, under X11
+  int fd_ = -1;
   bool lost_ = false;
 };
 

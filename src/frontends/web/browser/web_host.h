@@ -42,6 +42,8 @@ class WebHost : public InteractiveHost {
 
  protected:
   void pumpEvents(int timeoutMs) override;
+  // The page's tests compare the canvas with the snapshots at each read that finds no key.
+  bool sleepsAtRest() const override { return false; }
   void show(const Frame& frame) override;
   void showMessage(const std::string& text) override;
 
