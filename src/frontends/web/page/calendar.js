@@ -11,15 +11,50 @@ import { download, nextName } from './downloads.js';
 import { tell } from './observe.js';
 import { pictureSheet, showJob, textSheet } from './print.js';
 import { say } from './status.js';
+import * as storage from './storage.js';
 
 const ScreenWidth = 640;
 const ScreenHeight = 200;
 const MonthNames = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August',
                     'September', 'October', 'November', 'December'];
 
+// The stored month files as jkcalYearCalendar takes them: for each month from January its
+// length in 4 bytes (all ones for none), then its bytes. Read here, where the storage can be
+// waited for, while the program itself may be waiting for a key.
+async function monthFiles() {
+  const parts = [];
+  for (const name of storage.MonthFiles) {
+    let bytes;
+    try {
+      bytes = await storage.read(name);
+    } catch (reason) {
+      throw new Error(name + ': ' + reason);
+    }
+    const length = new Uint8Array(4);
+    new DataView(length.buffer).setUint32(0, bytes ? bytes.length : 0xffffffff, true);
+    parts.push(length);
+    if (bytes) parts.push(bytes);
+  }
+  const all = new Uint8Array(parts.reduce((sum, part) => sum + part.length, 0));
+  let at = 0;
+  for (const part of parts) {
+    all.set(part, at);
+    at += part.length;
+  }
+  return all;
+}
+
 // The program's pages: the block jkcalYearCalendar (year_calendar_pages.cpp) gives.
-function programPages(year, firstMonth, monday, occasions) {
-  const block = Module._jkcalYearCalendar(year, firstMonth, monday ? 1 : 0, occasions ? 1 : 0);
+function programPages(year, firstMonth, monday, files) {
+  let copy = 0;
+  if (files) {
+    copy = Module._malloc(Math.max(1, files.length));
+    if (!copy) throw new Error('out of memory');
+    Module.HEAPU8.set(files, copy);
+  }
+  const block = Module._jkcalYearCalendar(year, firstMonth, monday ? 1 : 0, copy,
+                                          files ? files.length : 0);
+  if (copy) Module._free(copy);
   if (!block) throw new Error('out of memory');
   try {
     const heap = Module.HEAPU8;
@@ -55,7 +90,7 @@ export async function makeCalendar({ year, firstMonth = 1, monday = false, occas
   if (typeof Module === 'undefined' || !Module._jkcalYearCalendar) {
     throw new Error('the program has not started yet');
   }
-  const made = programPages(year, firstMonth, monday, occasions);
+  const made = programPages(year, firstMonth, monday, occasions ? await monthFiles() : null);
   const sheets = [];
   const pdfPages = [];
   if (made.yearPage) {
