@@ -7,7 +7,7 @@
 #include "cli/command_line.h"
 #include "cli/commands/commands.h"
 #include "cli/host_kinds.h"
-#include "system/shown_text.h"
+#include "system/message_log.h"
 
 namespace jk {
 
@@ -16,7 +16,7 @@ namespace {
 // A bad option or script, a folder or printer that cannot be used, a host that cannot start:
 // one line on standard error.
 int refuse(const std::exception& e) {
-  std::cerr << "jkcal: " << shownText(e.what()) << "\n";
+  writeMessageLine(e.what());
   return BadCommandLineStatus;
 }
 
@@ -44,7 +44,7 @@ int runJkcal(const std::vector<std::string>& args) {
   } catch (const std::invalid_argument& e) {
     return refuse(e);
   } catch (const std::bad_alloc&) {
-    std::cerr << "jkcal: out of memory\n";
+    writeStandardError("jkcal: out of memory\n");
     return 1;
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace jk {
@@ -29,5 +30,12 @@ class MessageLog {
   std::vector<std::string> waiting_;
   Display display_;
 };
+
+// Writes `text` to standard error whatever has become of it: a write that fails (its reader gone,
+// the descriptor closed) is dropped, and a closed pipe never ends the program.
+void writeStandardError(std::string_view text);
+
+// The same as one message: "jkcal: " before it, made one safe line, a line end after it.
+void writeMessageLine(std::string_view message);
 
 }  // namespace jk

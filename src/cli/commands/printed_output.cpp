@@ -1,6 +1,5 @@
 #include "cli/commands/printed_output.h"
 
-#include <iostream>
 #include <stdexcept>
 
 #include "cli/command_line.h"
@@ -12,6 +11,7 @@
 #include "printing/layout/page_layout.h"
 #include "printing/pdf_document.h"
 #include "printing/printer_destination.h"
+#include "system/message_log.h"
 #include "system/shown_text.h"
 
 namespace jk {
@@ -39,9 +39,8 @@ std::string withoutClosingLineFeeds(std::string text) {
 void sendToPrinter(const std::string& destination, PaperSize paper, const std::string& bytes) {
   std::unique_ptr<PrinterDevice> device;
   try {
-    device = makePrinterDevice(destination, paper, [](const std::string& report) {
-      std::cerr << "jkcal: " << shownText(report) << "\n";
-    });
+    device = makePrinterDevice(destination, paper,
+                               [](const std::string& report) { writeMessageLine(report); });
   } catch (const std::invalid_argument& e) {
     throw UsageError(e.what());
   }
