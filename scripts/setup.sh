@@ -12,7 +12,7 @@ packages=(cmake ninja-build g++ pkg-config zlib1g-dev libgtest-dev libgmock-dev 
           # iCalendar files (the module), the time zones they name, and a second reader for the tests.
           libical-dev tzdata python3-icalendar
           man-db desktop-file-utils tmux poppler-utils cups printer-driver-cups-pdf clang
-          libclang-rt-dev clang-format xvfb xdotool)
+          libclang-rt-dev clang-format xvfb xdotool strace util-linux)
 case "${1:-}" in
   bench) packages+=(hyperfine ncal pcal) ;;
   deb) packages+=(dpkg-dev file) ;;
