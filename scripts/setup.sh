@@ -13,6 +13,8 @@ packages=(cmake ninja-build g++ pkg-config zlib1g-dev libgtest-dev libgmock-dev 
           libical-dev tzdata python3-icalendar
           man-db desktop-file-utils tmux poppler-utils cups printer-driver-cups-pdf clang
           libclang-rt-dev clang-format xvfb xdotool strace util-linux)
+# npm fetches the web page's ical.js; a Node.js installed otherwise may bring its own npm.
+command -v npm >/dev/null || packages+=(npm)
 case "${1:-}" in
   bench) packages+=(hyperfine ncal pcal) ;;
   deb) packages+=(dpkg-dev file) ;;
@@ -22,13 +24,22 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
-if [ "$(id -u)" -eq 0 ]; then
-  sudo=()
-else
-  sudo=(sudo)
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  if [ "$(id -u)" -eq 0 ]; then
+    sudo=()
+  else
+    sudo=(sudo)
+  fi
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# The web page's one package from the npm registry (ical.js), as its lockfile pins it; installed
+# again only when the lockfile changes.
+web="$(cd "$(dirname "$0")/.." && pwd)/src/frontends/web"
+if ! cmp -s "$web/package-lock.json" "$web/node_modules/.jkcal-lock"; then
+  echo "Installing the web page's npm packages (src/frontends/web/package-lock.json)"
+  (cd "$web" && npm ci --no-audit --no-fund --loglevel=error)
+  cp "$web/package-lock.json" "$web/node_modules/.jkcal-lock"
+fi

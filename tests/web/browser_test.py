@@ -10,6 +10,7 @@ or the site is missing.
 """
 
 import argparse
+import datetime
 import glob
 import os
 import shutil
@@ -406,6 +407,65 @@ class Storage(BrowserCase):
         data = self.folder("data")
         shutil.copy(jan, os.path.join(data, "JAN"))
         self.expect_same_screens(OPEN_JANUARY + "{Snap imported}", data)
+
+    def test_an_ics_file_imports_and_exports_as_jkcal_import_and_export_do(self):
+        def vevent(uid, lines):
+            return "BEGIN:VEVENT\r\nUID:%s\r\nDTSTAMP:20260101T000000Z\r\n%sEND:VEVENT\r\n" % (
+                uid, "".join(line + "\r\n" for line in lines))
+        calendar = ("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//tests//EN\r\n"
+                    + vevent("1", ["SUMMARY:Kim", "DTSTART;VALUE=DATE:19900315", "RRULE:FREQ=YEARLY"])
+                    + vevent("2", ["SUMMARY:José Ñandú", "DTSTART;VALUE=DATE:19801224",
+                                   "RRULE:FREQ=YEARLY"])
+                    + vevent("3", ["SUMMARY:Choir", "DTSTART:20270302T190000Z",
+                                   "RRULE:FREQ=WEEKLY;COUNT=4"])
+                    + vevent("4", ["SUMMARY:Picnic", "DTSTART;VALUE=DATE:20270704"])
+                    + "END:VCALENDAR\r\n")
+        mine = self.folder("mine")
+        ics = os.path.join(mine, "people.ics")
+        with open(ics, "w", encoding="utf-8", newline="") as f:
+            f.write(calendar)
+        broken = os.path.join(mine, "broken.ics")
+        with open(broken, "w", encoding="utf-8", newline="") as f:
+            f.write(calendar.replace("END:VCALENDAR\r\n", ""))
+        # What the command makes of the same file.
+        native = self.folder("native")
+        run = subprocess.run([JKCAL, "import", ics, "--data-dir", native], capture_output=True,
+                             text=True, timeout=60)
+        self.assertEqual(run.stdout, "added 2, already there 0, left out 2 (not yearly)\n")
+
+        self.page.open()
+        picker = self.driver.find_element("id", "import-picker")
+        status = "document.getElementById('status').textContent"
+        for n, (path, report) in enumerate([
+                (ics, "added 2, already there 0, left out 2 (not yearly)"),
+                (ics, "added 0, already there 2, left out 2 (not yearly)"),
+                (broken, "nothing imported: broken.ics is not a usable iCalendar file: "
+                         "no END:VCALENDAR")], start=1):
+            picker.send_keys(path)
+            self.page.wait_for("return jkcalPage.imports === %d" % n)
+            self.assertIn(report, self.page.value(status))
+            for month in ("MAR", "DEC"):
+                with open(os.path.join(native, month), "rb") as f:
+                    self.assertEqual(self.stored(month), f.read(), month)
+            self.assertIsNone(self.stored("JUL"))
+
+        self.driver.find_element("id", "export-ics").click()
+        exported = self.wait_for_download("jkcal-occasions-*.ics")
+        self.page.wait_for("return document.getElementById('status').textContent"
+                           ".startsWith('exported 2, left out 0')")
+        command = subprocess.run([JKCAL, "export", "--data-dir", native], capture_output=True,
+                                 timeout=60)
+        import icalendar
+        def events(text):
+            cal = icalendar.Calendar.from_ical(text)
+            return sorted((str(e["UID"]), str(e["SUMMARY"]), e["DTSTART"].dt,
+                           e["RRULE"]["FREQ"]) for e in cal.walk("VEVENT"))
+        with open(exported, "rb") as f:
+            from_page = events(f.read())
+        self.assertEqual(from_page, events(command.stdout))
+        self.assertEqual([(name, day) for _, name, day, _ in from_page],
+                         [("Jos\u00e9 \u00d1and\u00fa", datetime.date(2000, 12, 24)),
+                          ("Kim", datetime.date(2000, 3, 15))])
 
 
 class Faults(BrowserCase):

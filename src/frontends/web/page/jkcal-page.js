@@ -7,6 +7,7 @@
 //   sound.js     the beep
 //   storage.js   the month files in the browser's storage (documented API at its head)
 //   transfer.js  export and import of the month files
+//   ics.js       iCalendar files in and out of the month files
 //   print.js     the print view: print jobs and screen dumps as sheets (API at its head)
 //   calendar.js  the year calendar's pages in the print view, and its PDF (calendar_pdf.js)
 //   downloads.js files handed to the browser
@@ -21,6 +22,7 @@ import { clearScreen, showScreen, toggleFullScreen } from './screen.js';
 import { beep } from './sound.js';
 import { say, sayEnded } from './status.js';
 import * as storage from './storage.js';
+import { exportCalendar } from './ics.js';
 import { exportFiles, importFiles } from './transfer.js';
 
 let programEnded = false;
@@ -67,6 +69,7 @@ const picker = document.getElementById('import-picker');
 button('full-screen', toggleFullScreen);
 button('dump', program.dumpScreen);
 button('export', exportFiles);
+button('export-ics', () => exportCalendar().then(say));
 button('import', () => picker.click());
 document.getElementById('year-calendar').addEventListener('click', calendar.openForm);
 picker.addEventListener('change', () => {

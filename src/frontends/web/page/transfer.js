@@ -1,6 +1,7 @@
 // Export and import of the month files: all of them out as one ZIP archive; in, files the user
 // has (JAN, or jan, as on disk) or such an archive (the export's own, say).
 import { download } from './downloads.js';
+import { importCalendar, isCalendarFile } from './ics.js';
 import { tell } from './observe.js';
 import { monthFileProblem } from './program.js';
 import { say } from './status.js';
@@ -145,10 +146,14 @@ async function importOne(given, name, bytes) {
 
 // Files the user already has: a name matches a month file as on disk (JAN, or jan), and a ZIP
 // archive brings the month files in it; a file that the program could not read is refused and
-// changes nothing.
+// changes nothing. An iCalendar file (.ics) adds its yearly events to the month files (ics.js).
 export async function importFiles(list) {
   const results = [];
   for (const file of list) {
+    if (isCalendarFile(file)) {
+      results.push(file.name + ': ' + await importCalendar(file));
+      continue;
+    }
     let bytes;
     try {
       bytes = new Uint8Array(await file.arrayBuffer());

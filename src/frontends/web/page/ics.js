@@ -1,0 +1,202 @@
+// iCalendar (.ics) files in and out of the month files, as `jkcal import` and `jkcal export` do:
+// the file is read and written with ical.js (vendored into the site from the npm registry when
+// the site is built); what an event becomes in a month file, and an entry in the calendar, is the
+// program's own code (occasion_calendar_bridge.cpp), so that both agree byte for byte.
+//
+//   isCalendarFile(file)   true for a file named *.ics
+//   importCalendar(file)   Promise<string>: adds its yearly all-day events to the stored month
+//                          files, all or nothing; the report or the one reason nothing changed
+//   exportCalendar()       Promise<string>: downloads every entry as jkcal-occasions-NNN.ics
+import ICAL from './ical.js';
+import { download, nextName } from './downloads.js';
+import * as storage from './storage.js';
+
+export function isCalendarFile(file) {
+  return /\.ics$/i.test(file.name);
+}
+
+// A calendar is whole when ical.js parses it and it begins and ends as one.
+function parsedCalendar(text) {
+  const lines = text.split(/\r?\n/).map((line) => line.trimEnd().toUpperCase());
+  if (!lines.includes('BEGIN:VCALENDAR')) throw new Error('no BEGIN:VCALENDAR');
+  if (!lines.includes('END:VCALENDAR')) throw new Error('no END:VCALENDAR');
+  const parsed = ICAL.parse(text);
+  const roots = (Array.isArray(parsed[0]) ? parsed : [parsed]).map((j) => new ICAL.Component(j));
+  return roots.filter((c) => c.name === 'vcalendar');
+}
+
+// Only BYMONTH and BYMONTHDAY may name the day itself; any other part moves it.
+function everyYear(rule, start) {
+  if (rule.freq !== 'YEARLY' || (rule.interval || 1) !== 1 || rule.count || rule.until) return false;
+  for (const [part, values] of Object.entries(rule.parts || {})) {
+    const day = part === 'BYMONTH' ? start.month : part === 'BYMONTHDAY' ? start.day : null;
+    if (day === null || values.length !== 1 || Number(values[0]) !== day) return false;
+  }
+  return true;
+}
+
+function yearlyAllDay(event) {
+  if (event.hasProperty('recurrence-id')) return null;
+  if (String(event.getFirstPropertyValue('status') || '').toUpperCase() === 'CANCELLED') return null;
+  const start = event.getFirstPropertyValue('dtstart');
+  const rules = event.getAllProperties('rrule');
+  if (!start || !start.isDate || rules.length !== 1) return null;
+  if (!everyYear(rules[0].getFirstValue(), start)) return null;
+  const summary = String(event.getFirstPropertyValue('summary') || '');
+  return { month: start.month, day: start.day, name: summary.replace(/[\t\r\n]/g, ' ') };
+}
+
+function copyIn(bytes) {
+  const at = Module._malloc(Math.max(1, bytes.length));
+  Module.HEAPU8.set(bytes, at);
+  return at;
+}
+
+function int32(at) {
+  return new DataView(Module.HEAPU8.buffer).getInt32(at, true);
+}
+
+function pointer(at) {
+  return new DataView(Module.HEAPU8.buffer).getUint32(at, true);
+}
+
+function takeText(at) {
+  if (!at) return null;
+  const text = Module.UTF8ToString(at);
+  Module._free(at);
+  return text;
+}
+
+// One month's file with the occasions added, through the program's rules.
+function importIntoMonth(month, bytes, lines) {
+  const file = copyIn(bytes || new Uint8Array(0));
+  const text = copyIn(new TextEncoder().encode(lines + '\0'));
+  const out = Module._malloc(24);
+  const status = Module._jkcalImportIntoMonth(month, file, bytes ? bytes.length : 0, bytes ? 1 : 0,
+                                              text, out, out + 12, out + 16, out + 20);
+  const result = { status, added: int32(out), alreadyThere: int32(out + 4),
+                   unusable: int32(out + 8), reason: takeText(pointer(out + 20)), bytes: null };
+  const changed = pointer(out + 12);
+  if (changed) {
+    result.bytes = Module.HEAPU8.slice(changed, changed + int32(out + 16));
+    Module._free(changed);
+  }
+  [file, text, out].forEach((at) => Module._free(at));
+  return result;
+}
+
+export async function importCalendar(file) {
+  let events;
+  try {
+    events = parsedCalendar(await file.text()).flatMap((c) => c.getAllSubcomponents('vevent'));
+  } catch (error) {
+    return 'nothing imported: ' + file.name + ' is not a usable iCalendar file: ' +
+           (error && error.message ? error.message : error);
+  }
+  const lines = Array.from({ length: 12 }, () => '');
+  let notYearly = 0;
+  for (const event of events) {
+    const yearly = yearlyAllDay(event);
+    if (yearly) lines[yearly.month - 1] += yearly.day + '\t' + yearly.name + '\n';
+    else ++notYearly;
+  }
+  const changed = [];
+  const total = { added: 0, alreadyThere: 0, leftOut: notYearly };
+  for (let m = 0; m < 12; ++m) {
+    const name = storage.MonthFiles[m];
+    let bytes;
+    try {
+      bytes = await storage.read(name);
+    } catch (reason) {
+      return 'nothing imported: ' + reason;
+    }
+    const result = importIntoMonth(m + 1, bytes, lines[m]);
+    if (result.status !== 0) return 'nothing imported: ' + result.reason;
+    total.added += result.added;
+    total.alreadyThere += result.alreadyThere;
+    total.leftOut += result.unusable;
+    if (result.bytes) changed.push({ name, before: bytes, bytes: result.bytes });
+  }
+  const open = changed.find(({ name }) => storage.held(name));
+  if (open) {
+    return 'nothing imported: the ' + open.name + ' list is open in the program; import the ' +
+           'file once the list is closed';
+  }
+  const written = [];
+  let failing = '';
+  try {
+    for (const { name, bytes } of changed) {
+      failing = name;
+      await storage.write(name, bytes);
+      written.push(name);
+    }
+  } catch (refusal) {
+    // Put back what was written: the old bytes, or 80 empty entries for a month without a file.
+    for (const { name, before } of changed.filter((c) => written.includes(c.name))) {
+      await storage.write(name, before || new TextEncoder().encode('""\r\n'.repeat(80)))
+        .catch(() => {});
+    }
+    return 'nothing imported: ' + failing + ' could not be stored: ' + refusal;
+  }
+  return 'added ' + total.added + ', already there ' + total.alreadyThere + ', left out ' +
+         total.leftOut + ' (not yearly)';
+}
+
+// One month file's entries through the program's rules: [{ day, uid, name }], and those left out.
+function monthOccasions(month, bytes) {
+  const file = copyIn(bytes || new Uint8Array(0));
+  const out = Module._malloc(4);
+  const text = takeText(Module._jkcalMonthOccasions(month, file, bytes ? bytes.length : 0,
+                                                    bytes ? 1 : 0, out));
+  const notADay = int32(out);
+  Module._free(file);
+  Module._free(out);
+  if (text === null) return null;
+  const occasions = text.split('\n').filter((line) => line).map((line) => {
+    const [day, uid, ...name] = line.split('\t');
+    return { day: Number(day), uid, name: name.join('\t') };
+  });
+  return { occasions, notADay };
+}
+
+function yearlyEvent(month, { day, uid, name }, stamp) {
+  const event = new ICAL.Component('vevent');
+  event.updatePropertyWithValue('uid', uid);
+  event.updatePropertyWithValue('dtstamp', stamp);
+  const start = ICAL.Time.fromData({ year: 2000, month, day, isDate: true });
+  const end = start.clone();
+  end.adjust(1, 0, 0, 0);
+  event.updatePropertyWithValue('dtstart', start);
+  event.updatePropertyWithValue('dtend', end);
+  event.updatePropertyWithValue('rrule', new ICAL.Recur({ freq: 'YEARLY' }));
+  event.updatePropertyWithValue('summary', name);
+  event.updatePropertyWithValue('transp', 'TRANSPARENT');
+  return event;
+}
+
+export async function exportCalendar() {
+  const calendar = new ICAL.Component('vcalendar');
+  calendar.updatePropertyWithValue('version', '2.0');
+  calendar.updatePropertyWithValue('prodid', '-//J&K Calendar//jkcal 2.0//EN');
+  const stamp = ICAL.Time.fromJSDate(new Date(), true);
+  let exported = 0;
+  let leftOut = 0;
+  for (let m = 0; m < 12; ++m) {
+    let bytes;
+    try {
+      bytes = await storage.read(storage.MonthFiles[m]);
+    } catch (reason) {
+      return 'nothing exported: ' + reason;
+    }
+    const found = monthOccasions(m + 1, bytes);
+    if (!found) return 'nothing exported: ' + storage.MonthFiles[m] + ' does not read as a month file';
+    for (const occasion of found.occasions) {
+      calendar.addSubcomponent(yearlyEvent(m + 1, occasion, stamp));
+      ++exported;
+    }
+    leftOut += found.notADay;
+  }
+  const name = nextName('jkcal-occasions', '.ics');
+  download(new Blob([calendar.toString() + '\r\n'], { type: 'text/calendar' }), name);
+  return 'exported ' + exported + ', left out ' + leftOut + ' (not a day of the month) as ' + name;
+}

@@ -1,0 +1,79 @@
+#!/bin/sh
+# The month page as an image in a real sixel terminal: xterm as a VT340 on a private X server
+# shows March 1987 with HEART as the headless snapshot's exact pixels, each a whole block of the
+# terminal's pixels, in a UTF-8 locale and under LANG=C; at the end the image is gone.
+#   xterm_image.sh JKCAL SCREEN_MATCH LANG
+set -u
+jkcal="$1"
+match="$2"
+lang="$3"
+for tool in Xvfb xterm xdotool import convert fc-list; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+fc-list | grep -q "DejaVu Sans Mono" || { echo "SKIP: no DejaVu Sans Mono"; exit 77; }
+work=$(mktemp -d)
+server=""
+term=""
+cleanup() {
+  [ -n "$term" ] && kill "$term" 2>/dev/null
+  [ -n "$server" ] && kill "$server" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL ($lang): $*"
+  [ -f "$work/err" ] && sed 's/^/  stderr: /' "$work/err"
+  exit 1
+}
+mkdir "$work/data" "$work/snap"
+
+# What the page looks like: the headless snapshot.
+printf '%s' '{Enter}1987{Enter}{Down}{Down}{Enter}{Enter}' \
+  '{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}{Snap page}' >"$work/page.keys"
+"$jkcal" --headless --keys "$work/page.keys" --out "$work/snap" --data-dir "$work/data" ||
+  fail "no headless snapshot"
+convert "$work/snap/page.png" -colorspace gray -depth 8 "$work/page.pgm"
+
+: >"$work/display"
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+server=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+DISPLAY=":$(head -1 "$work/display")"
+export DISPLAY
+
+cat >"$work/run.sh" <<EOS
+#!/bin/sh
+LANG=$lang LC_ALL=$lang "$jkcal" --host terminal --data-dir "$work/data" --dump-dir "$work" 2>"$work/err"
+echo \$? >"$work/status"
+exec sleep 600
+EOS
+chmod +x "$work/run.sh"
+xterm -ti vt340 -fa 'DejaVu Sans Mono' -fs 10 -geometry 110x45+0+0 -e "$work/run.sh" &
+term=$!
+win=""
+for _ in $(seq 100); do
+  win=$(xdotool search --pid "$term" 2>/dev/null | head -1)
+  [ -n "$win" ] && break
+  sleep 0.1
+done
+[ -n "$win" ] || fail "no xterm window"
+sleep 1.5
+# xterm takes no synthetic key events: real ones (XTEST) go where the pointer is.
+xdotool mousemove 400 300
+keys() { for k in "$@"; do xdotool key "$k"; sleep 0.15; done; }
+keys Return 1 9 8 7 Return Down Down Return Return Down Down Down Down Down Down Down Down Down Return
+sleep 1.5
+import -window root "$work/shot.png"
+convert "$work/shot.png" -colorspace gray -depth 8 "$work/shot.pgm"
+"$match" "$work/shot.pgm" "$work/page.pgm" || fail "the page is not on the screen"
+
+# Enter ends the page, Enter again goes to the menu, q quits: the image goes with the program.
+keys Return Return q
+for _ in $(seq 50); do [ -s "$work/status" ] && break; sleep 0.1; done
+[ "$(cat "$work/status" 2>/dev/null)" = 0 ] || fail "the program did not end normally"
+sleep 0.5
+import -window root "$work/after.png"
+convert "$work/after.png" -colorspace gray -depth 8 "$work/after.pgm"
+"$match" "$work/after.pgm" "$work/page.pgm" >/dev/null && fail "the image stayed after the end"
+echo "xterm image ($lang): ok"
