@@ -31,7 +31,7 @@ running() {
 mkfifo "$work/gone"
 (exec 4<"$work/gone"; sleep 0.2) &
 exec 3>"$work/gone"
-wait
+wait $!
 rm "$work/gone"
 
 # --- Standard error closed, or its reader gone: the run goes on and ends as it would.
@@ -74,7 +74,7 @@ cmp -s made.txt real/cal.txt || fail "the link's target was not written"
 mkfifo pipe.txt
 cat pipe.txt >read.txt &
 "$jkcal" year 1987 -o pipe.txt || fail "-o a named pipe"
-wait
+wait $!
 [ -p pipe.txt ] || fail "the named pipe was replaced"
 cmp -s made.txt read.txt || fail "the named pipe's reader did not get the calendar"
 "$jkcal" year 1987 -o /dev/null || fail "-o /dev/null"
