@@ -31,11 +31,4 @@ class MessageLog {
   Display display_;
 };
 
-// Writes `text` to standard error whatever has become of it: a write that fails (its reader gone,
-// the descriptor closed) is dropped, and a closed pipe never ends the program.
-void writeStandardError(std::string_view text);
-
-// The same as one message: "jkcal: " before it, made one safe line, a line end after it.
-void writeMessageLine(std::string_view message);
-
 }  // namespace jk

@@ -7,7 +7,7 @@
 #include "cli/commands/output_file.h"
 #include "system/disk_file_store.h"
 #include "system/ics_calendar.h"
-#include "system/message_log.h"
+#include "system/standard_error.h"
 
 namespace jk {
 
