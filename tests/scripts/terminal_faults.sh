@@ -120,6 +120,7 @@ case "$case_" in
     keys Down  # awake: the size is read
     waitFor "MONTHLY CALENDAR" 3 || fail "the grown terminal is not noticed"
     quits
+    ;;
   stderr-gone)
     # The program starts with standard error on a pipe whose reader has already gone.
     {
