@@ -153,7 +153,7 @@ def resting_screen(driver, url, profile, script, seconds=10):
     driver.get(url)
     wait_for(driver, "return window.jkcalPage && jkcalPage.firstScreenAt !== null")
     type_script(driver, script)
-    time.sleep(2)
+    time.sleep(4)  # past the start's own work (the program's optimised compile among it)
     hertz = os.sysconf("SC_CLK_TCK")
     counts = "return [jkcalPage.keyWaits, jkcalPage.screensShown]"
     (waits, shown), before, start = driver.execute_script(counts), renderer_ticks(profile), time.time()
