@@ -102,7 +102,7 @@ mkfifo "$work/gone"
 exec 3>"$work/gone"
 wait $!
 stderr_gone=1
-start
+start --printer "pdf:$work/data"
 keys Right Down Return
 keys Return
 sleep 0.3
@@ -120,7 +120,10 @@ stderr_gone=""
 [ -s "$work/data/jkcal-screen-001.png" ] || fail "stderr gone: no screen dump"
 
 # Too few file descriptors for the window's connection: said so, not taken for no display.
-for limit in 4 5; do
+# (Not under the sanitizers: their own checks need descriptors of their own.)
+limits="4 5"
+grep -qa "AddressSanitizer" "$jkcal" && limits=""
+for limit in $limits; do
   # The shell's own redirections need descriptors above 10: they are made before the limit.
   (ulimit -n "$limit" && exec timeout 10 "$jkcal" --host sdl --data-dir "$work") </dev/null \
     2>"$work/err"
