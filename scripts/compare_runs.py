@@ -59,13 +59,14 @@ folders = [arg for arg in sys.argv[1:] if arg != "--dump-names"]
 if len(folders) != 2:
     sys.exit(__doc__)
 before, after = load(folders[0]), load(folders[1])
-same = [k for k in before if after.get(k) == before[k]]
+# The distinct outcomes of each input: a second test that runs the same script is no change.
+same = [k for k in before if set(after.get(k, [])) == set(before[k])]
 print(f"{sum(map(len, before.values()))} runs before, {sum(map(len, after.values()))} after; "
       f"{len(same)} of {len(before)} inputs gave the same files")
 for key in sorted(before):
     if key not in after:
         print("only before:", key)
-    elif after[key] != before[key]:
+    elif set(after[key]) != set(before[key]):
         print("different:", key)
 for key in sorted(set(after) - set(before)):
     print("only after:", key)

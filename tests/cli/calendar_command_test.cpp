@@ -46,6 +46,13 @@ void expectSamePage(const fs::path& calendar, int page, const fs::path& single) 
   EXPECT_TRUE(a.pixels == b.pixels) << "page " << page << " differs from " << single;
 }
 
+// A month file of 80 entries, the first one KIM/15.
+void writeMonthFile(const fs::path& path) {
+  std::ofstream file(path, std::ios::binary);
+  file << "\"KIM/15\"\r\n";
+  for (int i = 1; i < 80; ++i) file << "\"\"\r\n";
+}
+
 class CalendarCommand : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -171,6 +178,24 @@ TEST(CalendarFolder, EventsOfCalendarFilesStandOnEveryMonthAsOnTheMonthPage) {
   EXPECT_TRUE(fs::is_empty(empty.path()));
 }
 
+TEST(CalendarFolder, OccasionsStandOnEveryMonthAsOnTheMonthPage) {
+  const TempFolder pages("pages");
+  const TempFolder data("data");
+  const TempFolder scratch("month");
+  writeMonthFile(data / "MAR");
+  writeMonthFile(data / "NOV");
+  run({"calendar", "2031", "--occasions", "--data-dir", data.string(), "-o", pages.string()});
+  for (const char* month : {"3", "11"}) {
+    const std::string name = std::string("2031-") + (month[1] ? "" : "0") + month + ".png";
+    const std::string design = month[1] ? "CABIN" : "CLOVER";
+    EXPECT_EQ(pixelDifference(readFile(pages / name),
+                              monthPng(scratch, {"month", "2031", month, "--design", design,
+                                                 "--occasions", "--data-dir", data.string()})),
+              "")
+        << name;
+  }
+}
+
 TEST(MonthCommand, MondayFirstAndStandardOutput) {
   const TempFolder scratch("month");
   const auto out = runJkcal({"month", "2027", "5", "--monday", "-o", "-"});
@@ -213,13 +238,6 @@ TEST(YearCommand, NoYearIsThisYearAndPdfGoesToStandardOutput) {
   const auto pdf = runJkcal({"year", "2027", "--format", "pdf", "-o", "-"});
   ASSERT_EQ(pdf.status, 0) << pdf.err;
   EXPECT_EQ(pdf.out.substr(0, 5), "%PDF-");
-}
-
-// A month file of 80 entries, the first one KIM/15.
-void writeMonthFile(const fs::path& path) {
-  std::ofstream file(path, std::ios::binary);
-  file << "\"KIM/15\"\r\n";
-  for (int i = 1; i < 80; ++i) file << "\"\"\r\n";
 }
 
 // The user's folders in a folder of the test's own.

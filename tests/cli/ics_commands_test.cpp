@@ -44,13 +44,15 @@ void writeBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// An iCalendar file of these VEVENT bodies (their lines joined with CR LF).
+// An iCalendar file of these VEVENT bodies (their lines joined with CR LF), each with a UID of
+// its own unless it names one first.
 std::string calendar(const std::vector<std::string>& events) {
   std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//tests//EN\r\n";
   int uid = 0;
   for (const std::string& body : events) {
-    text += "BEGIN:VEVENT\r\nUID:event-" + std::to_string(++uid) +
-            "\r\nDTSTAMP:20260101T000000Z\r\n" + body + "END:VEVENT\r\n";
+    const std::string id =
+        body.rfind("UID:", 0) == 0 ? "" : "UID:event-" + std::to_string(++uid) + "\r\n";
+    text += "BEGIN:VEVENT\r\n" + id + "DTSTAMP:20260101T000000Z\r\n" + body + "END:VEVENT\r\n";
   }
   return text + "END:VCALENDAR\r\n";
 }
@@ -146,6 +148,23 @@ TEST(IcsOnMonthPage, AfterTheMonthFileInOrderOfStartAcrossFiles) {
             0);
   ASSERT_EQ(runJkcal({"month", "2027", "2", "-o", (out / "e.png").string()}).status, 0);
   EXPECT_EQ(readFile(out / "f.png"), readFile(out / "e.png"));
+}
+
+TEST(IcsOnMonthPage, NightsMovedOccurrencesAndOtherCalendars) {
+  const LocalZone zone("UTC");
+  const TempFolder files("ics");
+  writeBytes(files / "o.ics",
+             calendar({// Over midnight: both days; ending at midnight: the first alone.
+                       "SUMMARY:Night\r\nDTSTART:20270305T220000Z\r\nDTEND:20270306T020000Z\r\n",
+                       "SUMMARY:Midnight\r\nDTSTART:20270312T220000Z\r\nDTEND:20270313T000000Z\r\n",
+                       // The second of three is moved by a VEVENT of its own (same UID).
+                       "UID:yoga\r\nSUMMARY:Yoga\r\nDTSTART;VALUE=DATE:20270301\r\n"
+                       "RRULE:FREQ=WEEKLY;COUNT=3\r\n",
+                       "UID:yoga\r\nRECURRENCE-ID;VALUE=DATE:20270308\r\nSUMMARY:Yoga moved\r\n"
+                       "DTSTART;VALUE=DATE:20270310\r\n"}));
+  EXPECT_EQ(
+      pageWith({"--ics", (files / "o.ics").string()}),
+      occasionPage({"Yoga/1", "Night/5", "Night/6", "Yoga moved/10", "Midnight/12", "Yoga/15"}));
 }
 
 TEST(IcsOnMonthPage, ABrokenOrMissingFileIsOneLineAndNoPage) {
