@@ -11,7 +11,7 @@ packages=(cmake ninja-build g++ pkg-config zlib1g-dev libgtest-dev libgmock-dev 
           libsdl2-dev libx11-dev libncurses-dev libcairo2-dev fonts-dejavu-core
           # iCalendar files (the module), the time zones they name, and a second reader for the tests.
           libical-dev tzdata python3-icalendar
-          man-db desktop-file-utils tmux poppler-utils cups printer-driver-cups-pdf clang
+          man-db desktop-file-utils bash-completion tmux poppler-utils cups printer-driver-cups-pdf clang
           libclang-rt-dev clang-format xvfb xdotool
           # Terminals that show images (sixel, kitty's protocol) and screenshots of them.
           xterm kitty libgl1-mesa-dri imagemagick)

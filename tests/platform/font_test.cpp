@@ -136,6 +136,19 @@ TEST(PcFont, BoxDrawingLinesMeetTheCellEdgesWhereNeighboursContinueThem) {
 }
 
 // Character 16 is the menu pointer; it must point right, as the mirror image of 17.
+// An accent over the narrow i that touches the letter reads as another character ("Día" as
+// "D(a"): each accented i keeps a blank row between its mark and the i's own stem and foot.
+TEST(PcFont, TheAccentedIsKeepTheirMarksApartFromTheLetter) {
+  const Glyph& plain = pcFont()['i'];
+  for (int code : {0x8B, 0x8C, 0x8D, 0xA1}) {
+    const Glyph& glyph = pcFont()[static_cast<std::size_t>(code)];
+    EXPECT_NE(glyph[0], 0) << "no mark on " << code;
+    const auto gap = std::find(glyph.begin() + 1, glyph.begin() + 3, 0);
+    EXPECT_NE(gap, glyph.begin() + 3) << "the mark of " << code << " touches the letter";
+    for (int row = 4; row < 8; ++row) EXPECT_EQ(glyph[row], plain[row]) << code << " row " << row;
+  }
+}
+
 TEST(PcFont, PointerTrianglePointsRight) {
   const Glyph& right = pcFont()[16];
   const Glyph& left = pcFont()[17];

@@ -6,6 +6,11 @@
 #   sheet-waits  the sheet's printing message is on the screen while the printer blocks
 #   no-display   plain jkcal with a display that cannot be reached runs in the terminal, and says so
 #   message-line a printer failure is named on the line under the picture
+#   title        at 80 x 25 (no line to spare) F12's message is in the terminal's title, and the
+#                title the terminal had is back at the end
+#   locale-title under LANG=C at 80 x 25 the hint about UTF-8 is in the title at once
+#   no-sigwinch  a terminal that grows with no SIGWINCH (as through su) is noticed once the
+#                program is awake
 set -u
 jkcal="$1"
 case_="$2"
@@ -82,6 +87,37 @@ case "$case_" in
     keys m
     quits
     grep -q "cannot open $dir/none/printer.prn" "$dir/err" || fail "not repeated on stderr"
+    ;;
+  title)
+    start 80 25 C.UTF-8 --host terminal --printer "pdf:$dir"
+    $tmux set -g set-titles on
+    waitFor "►MONTHLY CALENDAR" 5 || fail "no menu"
+    before=$(title)
+    keys F12
+    # Saved, then printed as a PDF: the title holds the latest.
+    waitForTitle "J&K Calendar - printed the screen to $dir/jkcal-screen-001.pdf" 5 ||
+      fail "the dump's message is not in the title: '$(title)'"
+    [ "$(screen | wc -l)" -eq 25 ] || fail "the pane is not 25 lines"
+    quits
+    [ "$(title)" = "$before" ] || fail "the title is '$(title)', not '$before' again"
+    ;;
+  locale-title)
+    start 80 25 C --host terminal
+    waitForTitle "the terminal's locale is not UTF-8" 2 || fail "no hint within 2 s: '$(title)'"
+    quits
+    ;;
+  no-sigwinch)
+    # In a session of its own the terminal's size changes send it no signal, as under su.
+    printf '#!/bin/sh\nexec setsid -w "%s" "$@"\n' "$jkcal" >"$dir/unsignalled.sh"
+    chmod +x "$dir/unsignalled.sh"
+    jkcal="$dir/unsignalled.sh"
+    start 80 24 C.UTF-8 --host terminal
+    waitFor "Please make the terminal at least 80 x 25 (it is 80 x 24)." 5 || fail "no notice"
+    resize 80 25
+    sleep 1.2
+    keys Down  # awake: the size is read
+    waitFor "MONTHLY CALENDAR" 3 || fail "the grown terminal is not noticed"
+    quits
     ;;
   *)
     echo "unknown case $case_"

@@ -12,6 +12,8 @@
 #   screen, screenHas TEXT, waitFor TEXT SECONDS, keys KEY..., resize COLUMNS ROWS
 #                    the pane: its text, whether it shows TEXT, waiting for it, typing (then
 #                    $keyPause seconds of rest, 0 unless set), the terminal's size
+#   title, waitForTitle TEXT SECONDS
+#                    the pane's title (as the program sets it), waiting for it to hold TEXT
 #   exitStatus       waits up to 5 s for the program to end and prints its status
 #   quits            q ends the program with 0
 #   fail MESSAGE     ends the script as failed, with the screen and standard error
@@ -56,6 +58,16 @@ waitFor() {  # TEXT SECONDS
   tries=$(($2 * 10))
   while [ $tries -gt 0 ]; do
     screenHas "$1" && return 0
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+  return 1
+}
+title() { $tmux display -p -t jk '#{pane_title}'; }
+waitForTitle() {  # TEXT SECONDS
+  tries=$(($2 * 10))
+  while [ $tries -gt 0 ]; do
+    title | grep -qF "$1" && return 0
     sleep 0.1
     tries=$((tries - 1))
   done

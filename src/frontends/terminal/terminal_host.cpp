@@ -2,6 +2,7 @@
 
 #include <curses.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -14,6 +15,7 @@
 #include "frontends/terminal/graphics_detection.h"
 #include "frontends/terminal/terminal_cells.h"
 #include "frontends/terminal/terminal_key_map.h"
+#include "frontends/terminal/terminal_title.h"
 
 namespace jk {
 
@@ -35,6 +37,15 @@ bool rowPixelsEqual(const ScreenPixels& a, const ScreenPixels& b, int row) {
 
 // How long the terminal has to grow after it was asked to, before the size notice shows.
 constexpr int GrowMilliseconds = 300;
+
+// How often the terminal's size is read while the program is awake, for a terminal whose
+// size changes send no signal.
+constexpr auto SizeCheckInterval = std::chrono::seconds(1);
+
+void writeToTerminal(std::string_view bytes) {
+  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  std::fflush(stdout);
+}
 
 chtype linePiece(NarrowCell::Line line) {
   using Line = NarrowCell::Line;
@@ -139,6 +150,7 @@ TerminalHost::~TerminalHost() {
   eraseImage();
   erase();
   refresh();
+  showTitle("");
 }  // the session gives the terminal back, then the messages held meanwhile are written
 
 void TerminalHost::beep() {
@@ -155,6 +167,7 @@ void TerminalHost::pumpEvents(int timeoutMs) {
 }
 
 void TerminalHost::readKeys() {
+  checkSize();
   std::vector<TerminalInput> keys;
   wint_t key = 0;
   for (int status = get_wch(&key); status != ERR; status = get_wch(&key)) {
@@ -176,6 +189,21 @@ void TerminalHost::takeKey(TerminalInput input) {
       mapTerminalKey(input.keyCode ? KEY_CODE_YES : OK, static_cast<wint_t>(input.value));
   if (press.action == KeyPress::Action::Key) queueKey(press.key);
   if (press.action == KeyPress::Action::Dump) dumpScreen();
+}
+
+// The size the terminal says it has, read when the program is awake anyway and a second has
+// passed: a change that came with no SIGWINCH is taken as a resize.
+void TerminalHost::checkSize() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - sizeChecked_ < SizeCheckInterval) return;
+  sizeChecked_ = now;
+  winsize size{};
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
+    return;
+  }
+  if (size.ws_row == LINES && size.ws_col == COLS) return;
+  resizeterm(size.ws_row, size.ws_col);
+  resized();
 }
 
 void TerminalHost::resized() {
@@ -242,8 +270,13 @@ void TerminalHost::show(const Frame& frame) {
   refresh();
 }
 
-void TerminalHost::showMessage(const std::string&) {
+void TerminalHost::showMessage(const std::string& text) {
   if (!session_.bigEnough()) return;
+  if (LINES <= messageRow()) {
+    showTitle(text);
+    return;
+  }
+  showTitle("");  // the terminal grew a line for it
   int row = 0;
   int column = 0;
   getyx(stdscr, row, column);
@@ -263,6 +296,18 @@ void TerminalHost::drawMessageLine() {
   move(messageRow(), 0);
   clrtoeol();
   addnstr(shownMessage().c_str(), COLS - 1);
+}
+
+void TerminalHost::showTitle(const std::string& text) {
+  if (text.empty()) {
+    // The program's name stays where the terminal keeps no titles to give back.
+    if (titleKept_) writeToTerminal(titleSequence("") + std::string(RestoreTitle));
+    titleKept_ = false;
+    return;
+  }
+  if (!titleKept_) writeToTerminal(SaveTitle);
+  titleKept_ = true;
+  writeToTerminal(titleSequence(text));
 }
 
 void TerminalHost::drawCell(int row, int column, char32_t c) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <chrono>
 
 #include "frontends/common/interactive_host.h"
 #include "frontends/common/options.h"
@@ -22,7 +23,9 @@ namespace jk {
 //   letter, typed text in the PC character set; the terminal's cursor where a line is typed; the
 //   real clock, asleep at rest; the beep as the terminal's bell; every printer destination, with
 //   the terminal answering while the printer waits; the screen dump on F12; messages on the line
-//   under the picture when the terminal has one (and on standard error at the end); a hang-up,
+//   under the picture when the terminal has one, otherwise in the terminal's title (given back
+//   after), and on standard error at the end; a size change noticed on SIGWINCH and, where no
+//   signal comes (a program started through su), at most once a second while awake; a hang-up,
 //   termination or interrupt end the program as QUIT PROGRAM does; the terminal is given back on
 //   every way out.
 //   Not: Ctrl or Alt with a function key (terminals do not send them alike), PrintScreen, full
@@ -57,6 +60,8 @@ class TerminalHost : public InteractiveHost {
   void drawCell(int row, int column, char32_t c);
   void placeCursor(const Frame& frame);
   void drawMessageLine();
+  void showTitle(const std::string& text);
+  void checkSize();
 
   MessageLog& log_;
   SignalWatch signals_;
@@ -66,7 +71,9 @@ class TerminalHost : public InteractiveHost {
   std::array<char32_t, CellCount> cells_{};
   ScreenPixels pixels_{};
   ScreenMode mode_ = ScreenMode::Text;
-  bool fresh_ = true;  // nothing of the screen is on the terminal yet
+  bool fresh_ = true;       // nothing of the screen is on the terminal yet
+  bool titleKept_ = false;  // a message is in the title, the terminal's own one kept
+  std::chrono::steady_clock::time_point sizeChecked_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace jk
