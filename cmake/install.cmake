@@ -26,7 +26,8 @@ add_custom_target(jkcal_install_files ALL
 
 install(TARGETS jkcal RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The program looks for its modules in ../lib/jkcal from its own folder.
-install(TARGETS jkcal_window_module jkcal_pdf_module jkcal_ical_module LIBRARY DESTINATION lib/jkcal)
+install(TARGETS jkcal_window_module jkcal_terminal_module jkcal_pdf_module jkcal_ical_module
+        LIBRARY DESTINATION lib/jkcal)
 install(FILES ${JKCAL_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES data/jkcal.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY ${JKCAL_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor

@@ -29,7 +29,7 @@ frontends/headless | frontends/headless frontends/common printing printing/layou
 frontends/sdl      | frontends/sdl frontends/common printing printing/layout system platform app | any
 frontends/terminal | frontends/terminal frontends/common printing printing/layout system platform app | any
 frontends/web      | frontends/web frontends/common printing/layout system platform app occasions | std+io emscripten.h emscripten/
-cli                | cli frontends/common frontends/headless frontends/terminal printing printing/layout system platform app | any
+cli                | cli frontends/common frontends/headless printing printing/layout system platform app | any
 '
 leftover=$(find src -mindepth 2 \( -name '*.h' -o -name '*.cpp' \) -print | sed 's|^src/||; s|/[^/]*$||' | sort -u | while read -r folder; do
   found=

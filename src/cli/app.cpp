@@ -1,13 +1,14 @@
 #include "cli/app.h"
 
-#include <iostream>
 #include <new>
 #include <stdexcept>
 
 #include "cli/command_line.h"
 #include "cli/commands/commands.h"
+#include "cli/commands/output_file.h"
 #include "cli/host_kinds.h"
 #include "system/shown_text.h"
+#include "system/standard_error.h"
 
 namespace jk {
 
@@ -16,7 +17,7 @@ namespace {
 // A bad option or script, a folder or printer that cannot be used, a host that cannot start:
 // one line on standard error.
 int refuse(const std::exception& e) {
-  std::cerr << "jkcal: " << shownText(e.what()) << "\n";
+  sayOnStandardError(shownText(e.what()));
   return BadCommandLineStatus;
 }
 
@@ -26,11 +27,11 @@ int runJkcal(const std::vector<std::string>& args) {
   try {
     const Options options = parseCommandLine(args);
     if (options.help) {
-      std::cout << usageText();
+      writeStandardOutput(usageText());
       return 0;
     }
     if (options.version) {
-      std::cout << "jkcal 2.0\n";
+      writeStandardOutput("jkcal 2.0\n");
       return 0;
     }
     checkCommandLine(options);
@@ -44,7 +45,7 @@ int runJkcal(const std::vector<std::string>& args) {
   } catch (const std::invalid_argument& e) {
     return refuse(e);
   } catch (const std::bad_alloc&) {
-    std::cerr << "jkcal: out of memory\n";
+    sayOnStandardError("out of memory");
     return 1;
   }
 }

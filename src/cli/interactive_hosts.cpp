@@ -2,12 +2,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <stdexcept>
 
 #include "app/run_program.h"
+#include "frontends/common/terminal_module.h"
 #include "frontends/common/window_module.h"
-#include "frontends/terminal/terminal_host.h"
 #include "printing/printer_destination.h"
 #include "system/disk_file_store.h"
 #include "system/display_check.h"
@@ -57,10 +56,20 @@ std::unique_ptr<Host> openWindow(const Options& options, MessageLog& log) {
   return module.open(window);
 }
 
+// The terminal lives in a module with ncurses too, so that the commands start without it.
 std::unique_ptr<Host> openTerminal(const Options& options, MessageLog& log) {
+  const TerminalModule& module = [] {
+    try {
+      return *reinterpret_cast<TerminalModuleFactoryFunction>(
+          loadModuleFactory("jkcal-terminal", TerminalModuleFactory))();
+    } catch (const ModuleMissing& missing) {
+      throw ModuleMissing(std::string("cannot use the terminal: ") + missing.what());
+    }
+  }();
   HostParts parts = makeParts(options, log);
-  return std::make_unique<TerminalHost>(std::move(parts.printer), std::move(parts.dumper), log,
-                                        options.terminalGraphics);
+  TerminalParts terminal{std::move(parts.printer), std::move(parts.dumper), &log,
+                         options.terminalGraphics};
+  return module.open(terminal);
 }
 
 // A window where one can be shown, else the terminal; said when a display was named.

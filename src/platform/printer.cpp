@@ -26,7 +26,29 @@ void Printer::send(char byte) {
 }
 
 void Printer::writeText(std::string_view text) {
-  for (char c : text) send(c);
+  while (!text.empty()) {
+    // Printable bytes that fit on the line go to the device in one piece; any other byte, and
+    // the first past the line's end, one at a time.
+    const int room = width_ == NoLineBreak ? static_cast<int>(text.size()) : width_ - column_;
+    std::size_t run = 0;
+    while (run < text.size() && static_cast<int>(run) < room &&
+           static_cast<unsigned char>(text[run]) >= 32) {
+      ++run;
+    }
+    if (run == 0) {
+      send(text.front());
+      text.remove_prefix(1);
+      continue;
+    }
+    try {
+      host_.printer().write(text.substr(0, run));
+    } catch (const PlatformFailure&) {
+      column_ = 0;
+      throw;
+    }
+    column_ += static_cast<int>(run);
+    text.remove_prefix(run);
+  }
 }
 
 void Printer::feedLines(int count) {
@@ -40,7 +62,7 @@ void Printer::endLine() {
 
 void Printer::moveToColumn(int n) {
   if (column_ >= n) endLine();
-  while (column_ < n - 1) send(' ');
+  if (column_ < n - 1) writeText(std::string(static_cast<std::size_t>(n - 1 - column_), ' '));
 }
 
 void Printer::endJob() {

@@ -1,12 +1,14 @@
 #include "printing/system_paper.h"
 
+#include <fcntl.h>
 #include <langinfo.h>
 #include <locale.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace jk {
 
@@ -18,12 +20,22 @@ std::optional<std::string> variable(const char* name) {
   return std::string(value);
 }
 
+// A paper file's first lines: the name is on one of them. Read with the system's calls, as the C++
+// streams would set up their locales for every run.
 std::optional<std::string> fileText(const std::string& path) {
-  std::ifstream file(path);
-  if (!file) return std::nullopt;
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  constexpr std::size_t MostBytes = 64 * 1024;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string text;
+  char buffer[4096];
+  while (text.size() < MostBytes) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return text;
 }
 
 // The locale LC_PAPER is taken from, as the C library picks it.
@@ -64,12 +76,16 @@ PaperSize choosePaper(const PaperSources& sources) {
 }
 
 std::optional<PaperSize> paperInFile(std::string_view text) {
-  std::istringstream lines{std::string(text)};
-  for (std::string line; std::getline(lines, line);) {
+  constexpr std::string_view Blanks = " \t\r\v\f";
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
     line = line.substr(0, line.find('#'));
-    std::istringstream words(line);
-    std::string word;
-    if (words >> word) return paperNamed(word);
+    const std::size_t start = line.find_first_not_of(Blanks);
+    if (start == std::string_view::npos) continue;
+    line.remove_prefix(start);
+    return paperNamed(line.substr(0, line.find_first_of(Blanks)));
   }
   return std::nullopt;
 }

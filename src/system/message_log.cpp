@@ -1,8 +1,7 @@
 #include "system/message_log.h"
 
-#include <iostream>
-
 #include "system/shown_text.h"
+#include "system/standard_error.h"
 
 namespace jk {
 
@@ -13,7 +12,7 @@ void MessageLog::report(const std::string& text) {
   if (held_) {
     waiting_.push_back(message);
   } else {
-    std::cerr << "jkcal: " << message << std::endl;
+    sayOnStandardError(message);
   }
   if (display_) display_(message);
 }
@@ -21,8 +20,7 @@ void MessageLog::report(const std::string& text) {
 void MessageLog::setHeld(bool held) {
   held_ = held;
   if (held_) return;
-  for (const auto& message : waiting_) std::cerr << "jkcal: " << message << "\n";
-  std::cerr.flush();
+  for (const auto& message : waiting_) sayOnStandardError(message);
   waiting_.clear();
 }
 

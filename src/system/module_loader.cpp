@@ -36,6 +36,7 @@ struct ModulePackage {
 
 constexpr ModulePackage ModulePackages[] = {
     {"jkcal-window", "libsdl2-2.0-0"},
+    {"jkcal-terminal", "libncursesw6"},
     {"jkcal-pdf", "libcairo2"},
     {"jkcal-ical", "libical3"},
 };

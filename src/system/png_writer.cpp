@@ -1,8 +1,10 @@
 #include "system/png_writer.h"
 
+#include <dlfcn.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 
 #include "platform/failure.h"
@@ -10,6 +12,49 @@
 namespace jk {
 
 namespace {
+
+// A month page of one bit a pixel packs to 3.3 KB in 0.3 ms at level 3; 2.5 KB takes 0.8 ms
+// (level 6), 2.0 KB 4 ms (level 9): past 3 each byte saved costs more than writing it.
+constexpr int TwoColourLevel = 3;
+
+// zlib is loaded by the first PNG, not by every run of the program: the commands that write
+// text or PDF, and the terminal, start without it. Only its types come from its header.
+struct Zlib {
+  decltype(&::compressBound) bound = nullptr;
+  decltype(&::compress2) compress = nullptr;
+};
+
+const Zlib& zlib() {
+  static const Zlib loaded = [] {
+    Zlib calls;
+    // Never unloaded: the next PNG uses it again.
+    void* library = ::dlopen("libz.so.1", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return calls;
+    calls.bound = reinterpret_cast<decltype(calls.bound)>(::dlsym(library, "compressBound"));
+    calls.compress = reinterpret_cast<decltype(calls.compress)>(::dlsym(library, "compress2"));
+    return calls;
+  }();
+  if (!loaded.bound || !loaded.compress) {
+    throw PlatformFailure("cannot write a PNG: zlib (libz.so.1, the package zlib1g) is missing");
+  }
+  return loaded;
+}
+
+// The chunks' checksum, CRC-32 as the PNG format has it.
+std::uint32_t crc(const std::string& bytes) {
+  static const auto table = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+      std::uint32_t c = n;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[n] = c;
+    }
+    return t;
+  }();
+  std::uint32_t c = 0xFFFFFFFFu;
+  for (unsigned char b : bytes) c = table[(c ^ b) & 0xFF] ^ (c >> 8);
+  return c ^ 0xFFFFFFFFu;
+}
 
 void putBigEndian(std::string& out, std::uint32_t v) {
   for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((v >> shift) & 0xFF);
@@ -19,41 +64,47 @@ void putChunk(std::string& out, const char* type, const std::string& data) {
   putBigEndian(out, static_cast<std::uint32_t>(data.size()));
   std::string body = std::string(type, 4) + data;
   out += body;
-  const auto crc =
-      crc32(0L, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
-  putBigEndian(out, static_cast<std::uint32_t>(crc));
+  putBigEndian(out, crc(body));
 }
 
-// The PNG of `height` rows of `width` bytes each (the pixels' samples side by side), of the
-// colour type given (0 grey, 4 grey and alpha).
-std::string encodeRows(const std::uint8_t* samples, int height, std::size_t width, int pixelWidth,
-                       char colourType) {
+// The rows, each behind its filter byte: a row that repeats the one above (a stretched picture
+// has many) is stored as the "up" filter's zeros, which pack to almost nothing at once; any other
+// row as it is.
+std::string filteredRows(const std::uint8_t* rows, std::size_t stride, int height) {
   std::string raw;
-  raw.reserve(static_cast<std::size_t>(height) * (width + 1));
+  raw.reserve(static_cast<std::size_t>(height) * (stride + 1));
   for (int y = 0; y < height; ++y) {
-    const char* row = reinterpret_cast<const char*>(samples) + static_cast<std::size_t>(y) * width;
-    // A row that repeats the one above (a stretched picture has many) is stored as the "up"
-    // filter's zeros, which pack to almost nothing at once; any other row as it is.
-    if (y > 0 && std::equal(row, row + width, row - width)) {
+    const char* row = reinterpret_cast<const char*>(rows) + static_cast<std::size_t>(y) * stride;
+    if (y > 0 && std::equal(row, row + stride, row - stride)) {
       raw += '\2';
-      raw.append(width, '\0');
+      raw.append(stride, '\0');
     } else {
       raw += '\0';
-      raw.append(row, width);
+      raw.append(row, stride);
     }
   }
-  uLongf size = compressBound(static_cast<uLong>(raw.size()));
+  return raw;
+}
+
+// The PNG of the rows given, filtered (filteredRows), of the bit depth and colour type given
+// (0 grey, 4 grey and alpha).
+std::string png(int width, int height, char bitDepth, char colourType, const std::string& raw,
+                int level) {
+  const Zlib& z = zlib();
+  uLongf size = z.bound(static_cast<uLong>(raw.size()));
   std::string packed(size, '\0');
-  compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
-            reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()),
-            Z_DEFAULT_COMPRESSION);
+  if (z.compress(reinterpret_cast<Bytef*>(packed.data()), &size,
+                 reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()),
+                 level) != Z_OK) {
+    throw PlatformFailure("cannot write a PNG: out of memory");
+  }
   packed.resize(size);
 
   std::string out = "\x89PNG\r\n\x1a\n";
   std::string header;
-  putBigEndian(header, static_cast<std::uint32_t>(pixelWidth));
+  putBigEndian(header, static_cast<std::uint32_t>(width));
   putBigEndian(header, static_cast<std::uint32_t>(height));
-  header += '\x08';  // 8 bits a sample
+  header += bitDepth;
   header += colourType;
   header += std::string(3, '\0');  // deflate, adaptive filters, no interlace
   putChunk(out, "IHDR", header);
@@ -71,8 +122,14 @@ void writeBytes(const std::filesystem::path& path, const std::string& data) {
 }  // namespace
 
 std::string encodePng(const GreyImage& image) {
-  return encodeRows(image.pixels.data(), image.height, static_cast<std::size_t>(image.width),
-                    image.width, '\0');
+  const auto width = static_cast<std::size_t>(image.width);
+  return png(image.width, image.height, 8, 0,
+             filteredRows(image.pixels.data(), width, image.height), Z_DEFAULT_COMPRESSION);
+}
+
+std::string encodePng(const TwoColourImage& image) {
+  const std::string raw = filteredRows(image.rows.data(), image.stride(), image.height);
+  return png(image.width, image.height, 1, 0, raw, TwoColourLevel);
 }
 
 std::string encodePng(const GreyAlphaImage& image) {
@@ -82,11 +139,16 @@ std::string encodePng(const GreyAlphaImage& image) {
     samples.push_back(image.grey[i]);
     samples.push_back(image.alpha[i]);
   }
-  return encodeRows(samples.data(), image.height, static_cast<std::size_t>(image.width) * 2,
-                    image.width, '\4');
+  const std::size_t stride = static_cast<std::size_t>(image.width) * 2;
+  return png(image.width, image.height, 8, 4, filteredRows(samples.data(), stride, image.height),
+             Z_DEFAULT_COMPRESSION);
 }
 
 void writePng(const std::filesystem::path& path, const GreyImage& image) {
+  writeBytes(path, encodePng(image));
+}
+
+void writePng(const std::filesystem::path& path, const TwoColourImage& image) {
   writeBytes(path, encodePng(image));
 }
 

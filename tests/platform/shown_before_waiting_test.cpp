@@ -55,7 +55,8 @@ TEST(ShownBeforeWaiting, ThePrinterAndTheFilesFindTheScreenShown) {
   platform.printer().writeText("ab");
   platform.screen().writeText("DONE");
   platform.printer().endJob();
-  EXPECT_EQ(printer.shownAtWrite, (std::vector<bool>{true, true}));
+  ASSERT_FALSE(printer.shownAtWrite.empty());
+  EXPECT_EQ(printer.shownAtWrite, std::vector<bool>(printer.shownAtWrite.size(), true));
   EXPECT_TRUE(printer.shownAtEnd);
 
   platform.screen().writeText("Loading JAN...");

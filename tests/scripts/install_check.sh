@@ -74,7 +74,7 @@ grep -q '^StartupWMClass=jkcal$' "$prefix/share/applications/jkcal.desktop" ||
 
 bash -n "$prefix/share/bash-completion/completions/jkcal" || fail "bash completion"
 
-for module in jkcal-window jkcal-pdf jkcal-ical; do
+for module in jkcal-window jkcal-terminal jkcal-pdf jkcal-ical; do
   [ -s "$prefix/lib/jkcal/$module.so" ] || fail "missing the module $module.so"
 done
 # The program itself loads none of the heavy libraries: they are its modules'.

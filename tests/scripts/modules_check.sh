@@ -1,7 +1,8 @@
 #!/bin/sh
-# The program where its window, PDF and iCalendar modules are missing (a copy of the program alone in a
-# folder): the commands, the headless host and the terminal work; --host sdl is refused in one
-# line; the default host falls back to the terminal; a PDF is a printer failure that says why.
+# The program where its window, terminal, PDF and iCalendar modules are missing (a copy of the
+# program alone in a folder): the commands and the headless host work; --host sdl and
+# --host terminal are refused in one line; with only the terminal's module the default host falls
+# back to the terminal; a PDF is a printer failure that says why.
 set -u
 jkcal="$1"
 work=$(mktemp -d)
@@ -80,8 +81,18 @@ if command -v Xvfb >/dev/null 2>&1; then
   grep -q "(install the package libsdl2-2.0-0)" "$work/err" || fail "--host sdl names libsdl2-2.0-0"
 
   if command -v tmux >/dev/null 2>&1; then
+    $tmux new-session -d -s t -x 90 -y 30 \
+      "'$alone' --host terminal 2>'$work/err'; echo \$? >'$work/status'"
+    for _ in $(seq 50); do [ -s "$work/status" ] && break; sleep 0.1; done
+    [ "$(cat "$work/status")" = 2 ] || fail "--host terminal without the module exits 2"
+    [ "$(wc -l <"$work/err")" -eq 1 ] || fail "--host terminal: one line"
+    grep -q "cannot use the terminal: jkcal-terminal.so" "$work/err" ||
+      fail "--host terminal names the module"
+    rm -f "$work/status"
+    mkdir "$work/terminal"
+    cp "$jkcal" "$modules/jkcal-terminal.so" "$work/terminal/"
     $tmux new-session -d -s m -x 90 -y 30 \
-      "DISPLAY=$display '$alone' --data-dir '$work' 2>'$work/err'; echo \$? >'$work/status'"
+      "DISPLAY=$display '$work/terminal/jkcal' --data-dir '$work' 2>'$work/err'; echo \$? >'$work/status'"
     for _ in $(seq 50); do
       $tmux capture-pane -p -t m 2>/dev/null | grep -q "QUIT PROGRAM" && break
       sleep 0.1

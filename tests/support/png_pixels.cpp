@@ -19,17 +19,22 @@ std::uint32_t bigEndian(const std::string& bytes, std::size_t at) {
 GreyImage decodeGreyPng(const std::string& png) {
   GreyImage image;
   std::string packed;
+  int bitDepth = 8;
   for (std::size_t at = 8; at + 12 <= png.size();) {
     const std::uint32_t length = bigEndian(png, at);
     const std::string type = png.substr(at + 4, 4);
-    if (type == "IHDR" && length >= 8) {
+    if (type == "IHDR" && length >= 9) {
       image.width = static_cast<int>(bigEndian(png, at + 8));
       image.height = static_cast<int>(bigEndian(png, at + 12));
+      bitDepth = static_cast<std::uint8_t>(png[at + 16]);
     }
     if (type == "IDAT") packed += png.substr(at + 8, length);
     at += 12 + length;
   }
-  const std::size_t stride = static_cast<std::size_t>(image.width) + 1;
+  if (bitDepth != 8 && bitDepth != 1) return {};
+  const auto width = static_cast<std::size_t>(image.width);
+  const std::size_t rowBytes = bitDepth == 8 ? width : (width + 7) / 8;
+  const std::size_t stride = rowBytes + 1;
   std::string raw(stride * static_cast<std::size_t>(image.height), '\0');
   uLongf size = static_cast<uLongf>(raw.size());
   if (image.width <= 0 ||
@@ -39,17 +44,20 @@ GreyImage decodeGreyPng(const std::string& png) {
       size != raw.size()) {
     return {};
   }
-  const auto width = static_cast<std::size_t>(image.width);
+  std::string previous(rowBytes, '\0');
   for (int y = 0; y < image.height; ++y) {
-    const std::size_t row = static_cast<std::size_t>(y) * stride;
-    const char filter = raw[row];
+    std::string row = raw.substr(static_cast<std::size_t>(y) * stride + 1, rowBytes);
+    const char filter = raw[static_cast<std::size_t>(y) * stride];
     if (filter != 0 && !(filter == 2 && y > 0)) return {};  // none, or "up"
-    for (std::size_t x = 0; x < width; ++x) {
-      auto value = static_cast<std::uint8_t>(raw[row + 1 + x]);
-      if (filter == 2)
-        value = static_cast<std::uint8_t>(value + image.pixels[image.pixels.size() - width]);
-      image.pixels.push_back(value);
+    if (filter == 2) {
+      for (std::size_t i = 0; i < rowBytes; ++i) row[i] = static_cast<char>(row[i] + previous[i]);
     }
+    for (std::size_t x = 0; x < width; ++x) {
+      const auto byte = static_cast<std::uint8_t>(bitDepth == 8 ? row[x] : row[x / 8]);
+      const bool lit = bitDepth == 8 ? byte : (byte >> (7 - x % 8)) & 1;
+      image.pixels.push_back(bitDepth == 8 ? byte : (lit ? 255 : 0));
+    }
+    previous = row;
   }
   return image;
 }

@@ -1,4 +1,5 @@
-"""Reads the PNGs the program and the browser write: 8-bit grey, RGB or RGBA, any row filter."""
+"""Reads the PNGs the program and the browser write: 1-bit or 8-bit grey, RGB or RGBA, any row
+filter."""
 
 import struct
 import zlib
@@ -27,7 +28,7 @@ def read_png(path):
         position += 12 + length
         if kind == b"IHDR":
             width, height, depth, colour = struct.unpack(">IIBB", body[:10])
-            if depth != 8 or colour not in (0, 2, 6):
+            if not (depth == 8 and colour in (0, 2, 6) or depth == 1 and colour == 0):
                 raise ValueError("unexpected PNG format depth %d colour %d" % (depth, colour))
         elif kind == b"IDAT":
             idat += body
@@ -35,7 +36,7 @@ def read_png(path):
             break
     channels = {0: 1, 2: 3, 6: 4}[colour]
     raw = zlib.decompress(idat)
-    stride = width * channels
+    stride = width * channels if depth == 8 else (width + 7) // 8
     previous = bytearray(stride)
     lit = bytearray(width * height)
     offset = 0
@@ -56,6 +57,9 @@ def read_png(path):
             elif kind == 4:
                 row[i] = (row[i] + _paeth(a, b, c)) & 0xFF
         for x in range(width):
-            lit[y * width + x] = 1 if row[x * channels] > 127 else 0
+            if depth == 1:
+                lit[y * width + x] = (row[x // 8] >> (7 - x % 8)) & 1
+            else:
+                lit[y * width + x] = 1 if row[x * channels] > 127 else 0
         previous = row
     return width, height, bytes(lit)

@@ -21,7 +21,7 @@ OutputKind monthOutput(const Options& a) {
 
 std::string monthPageBytes(OutputKind kind, const Screen& screen, PaperSize paper) {
   const ScreenPixels pixels = renderScreen(screen);
-  if (kind == OutputKind::Png) return encodePng(monitorImage(pixels));
+  if (kind == OutputKind::Png) return encodePng(monitorPicture(pixels));
   return screenPdf(pixels, picturePageLayout(paper, screen.mode()));
 }
 

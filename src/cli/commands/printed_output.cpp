@@ -1,6 +1,5 @@
 #include "cli/commands/printed_output.h"
 
-#include <iostream>
 #include <stdexcept>
 
 #include "cli/command_line.h"
@@ -13,6 +12,7 @@
 #include "printing/pdf_document.h"
 #include "printing/printer_destination.h"
 #include "system/shown_text.h"
+#include "system/standard_error.h"
 
 namespace jk {
 
@@ -21,10 +21,13 @@ namespace {
 std::string withLineFeeds(const std::string& bytes) {
   std::string text;
   text.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-    text += bytes[i];
+  std::size_t from = 0;
+  for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
+       at = bytes.find("\r\n", at + 2)) {
+    text.append(bytes, from, at - from);
+    from = at + 1;  // the line feed stays
   }
+  text.append(bytes, from, std::string::npos);
   return text;
 }
 
@@ -40,7 +43,7 @@ void sendToPrinter(const std::string& destination, PaperSize paper, const std::s
   std::unique_ptr<PrinterDevice> device;
   try {
     device = makePrinterDevice(destination, paper, [](const std::string& report) {
-      std::cerr << "jkcal: " << shownText(report) << "\n";
+      sayOnStandardError(shownText(report));
     });
   } catch (const std::invalid_argument& e) {
     throw UsageError(e.what());

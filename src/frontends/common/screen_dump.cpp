@@ -10,7 +10,7 @@ void ScreenDumper::dump(const Screen& screen, bool mayPrint) {
   const ScreenPixels pixels = renderScreen(screen);
   try {
     const auto path =
-        writeNewFile(folder_, ScreenDumpStem, ".png", encodePng(monitorImage(pixels)));
+        writeNewFile(folder_, ScreenDumpStem, ".png", encodePng(monitorPicture(pixels)));
     if (printer_ && !mayPrint) {
       log_.report("screen saved as " + path.string() + "; not printed, the printer is busy");
       return;

@@ -1,8 +1,11 @@
 #include "frontends/headless/scripted_host.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <iostream>
+#include <fstream>
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
@@ -76,8 +79,26 @@ std::string readBounded(std::istream& in, const std::string& path) {
   return text;
 }
 
+std::string readStandardInput() {
+  const std::string path = "on standard input";
+  std::string text;
+  std::vector<char> buffer(std::size_t{1} << 16);
+  for (;;) {
+    const ssize_t got = ::read(STDIN_FILENO, buffer.data(), buffer.size());
+    if (got == 0) return text;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw ScriptError("cannot read the key script " + path);
+    }
+    text.append(buffer.data(), static_cast<std::size_t>(got));
+    if (text.size() > MaxScriptBytes) {
+      throw ScriptError("the key script " + path + " is larger than 16 MiB");
+    }
+  }
+}
+
 std::string readScript(const std::string& path) {
-  if (path == "-") return readBounded(std::cin, "on standard input");
+  if (path == "-") return readStandardInput();
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
     throw ScriptError("the key script " + path + " is a folder");
@@ -270,7 +291,7 @@ void ScriptedHost::dump() {
   const std::string file = numberedFileName(ScreenDumpStem, ++dumps_, ".png");
   if (!setup_.outDir.empty()) {
     // The same picture as the window's screen dump saves.
-    if (screen_) writePng(setup_.outDir / file, monitorImage(renderScreen(*screen_)));
+    if (screen_) writePng(setup_.outDir / file, monitorPicture(renderScreen(*screen_)));
     event("dump", "\"file\": \"" + file + "\"");
     report("screen saved as " + (setup_.outDir / file).string());
   } else {
