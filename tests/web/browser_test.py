@@ -650,7 +650,7 @@ class Printing(BrowserCase):
 class YearCalendar(BrowserCase):
     """The page's year calendar against `jkcal calendar`'s pages."""
 
-    def make(self, year, first_month="1", monday=False):
+    def make(self, year, first_month="1", monday=False, ics=None):
         from selenium.webdriver.support.ui import Select
         self.page.open()
         self.driver.execute_script("window.print = () => {};")
@@ -662,6 +662,8 @@ class YearCalendar(BrowserCase):
         Select(form.find_element("name", "from")).select_by_value(first_month)
         if monday:
             form.find_element("name", "monday").click()
+        if ics:
+            form.find_element("name", "ics").send_keys(ics)
         form.find_element("name", "make").click()
         self.page.wait_for("return document.querySelectorAll('#print-sheets .sheet').length >= 12"
                            " && !document.getElementById('print-view').hidden")
@@ -689,16 +691,40 @@ class YearCalendar(BrowserCase):
         self.assertEqual(lit[:2], [640, 200])
         return bytes(int(c) for c in lit[2])
 
-    def expect_month_page(self, picture, args):
+    def expect_month_page(self, picture, args, env=None):
         """The picture, at the monitor's 4:3, is the PNG `jkcal month ARGS` writes."""
         import png_image
         png = os.path.join(self.work, "month.png")
-        subprocess.run([JKCAL, "month"] + args + ["-o", png], check=True, timeout=60)
+        subprocess.run([JKCAL, "month"] + args + ["-o", png], check=True, timeout=60, env=env)
         width, height, lit = png_image.read_png(png)
         self.assertEqual((width, height), (1280, 960))
         expected = bytes(picture[(y * 200 // 960) * 640 + x // 2]
                          for y in range(960) for x in range(1280))
         self.assertEqual(lit, expected, "the page differs from jkcal month %s" % " ".join(args))
+
+    def test_ics_events_stand_on_the_pages_in_the_browsers_time_zone(self):
+        def vevent(uid, lines):
+            return "BEGIN:VEVENT\r\nUID:%s\r\nDTSTAMP:20260101T000000Z\r\n%sEND:VEVENT\r\n" % (
+                uid, "".join(line + "\r\n" for line in lines))
+        ics = os.path.join(self.folder("mine"), "events.ics")
+        with open(ics, "w", encoding="utf-8", newline="") as f:
+            f.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//tests//EN\r\n"
+                    + vevent("1", ["SUMMARY:Kim", "DTSTART;VALUE=DATE:19900315", "RRULE:FREQ=YEARLY"])
+                    + vevent("2", ["SUMMARY:Choir", "DTSTART:20270302T180000Z",
+                                   "DTEND:20270302T200000Z", "RRULE:FREQ=WEEKLY;COUNT=4",
+                                   "EXDATE:20270316T180000Z"])
+                    + vevent("3", ["SUMMARY:Dentist", "DTSTART:20270310T223000Z"])
+                    + vevent("4", ["SUMMARY:Trip", "DTSTART;VALUE=DATE:20270320",
+                                   "DTEND;VALUE=DATE:20270322"])
+                    + vevent("5", ["SUMMARY:Zoë", "DTSTART;VALUE=DATE:20270704"])
+                    + "END:VCALENDAR\r\n")
+        # UTC evenings are the next mornings in Tokyo.
+        self.driver.execute_cdp_cmd("Emulation.setTimezoneOverride", {"timezoneId": "Asia/Tokyo"})
+        self.make(2027, ics=ics)
+        env = dict(os.environ, TZ="Asia/Tokyo")
+        for month, design in ((3, "CLOVER"), (7, "FIRECRACKER")):
+            self.expect_month_page(self.month_picture(month - 1),
+                                   ["2027", str(month), "--design", design, "--ics", ics], env)
 
     def test_a_year_is_the_yearly_page_upright_then_twelve_month_pages_and_a_pdf(self):
         self.make(2027)

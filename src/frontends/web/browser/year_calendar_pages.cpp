@@ -1,8 +1,11 @@
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/calendar_products.h"
 #include "frontends/common/printed_bytes.h"
@@ -10,6 +13,7 @@
 #include "frontends/web/browser/page_bridge.h"
 #include "frontends/web/print_page.h"
 #include "platform/failure.h"
+#include "platform/pc_text.h"
 #include "platform/screen_image.h"
 #include "printing/layout/locale_paper.h"
 
@@ -42,16 +46,46 @@ std::string quoted(const std::string& text) {
   return out + "\"";
 }
 
+// The page's events (calendarEventLines in ics.js): lines "YEAR\tMONTH\tDAY\tNAME", names in
+// UTF-8, in the order they go into the boxes.
+struct PageEvent {
+  int year = 0;
+  int month = 0;
+  jk::DayEntry entry;
+};
+
+std::vector<PageEvent> pageEvents(std::string_view lines) {
+  std::vector<PageEvent> events;
+  while (!lines.empty()) {
+    const std::size_t end = std::min(lines.find('\n'), lines.size());
+    std::string_view line = lines.substr(0, end);
+    lines.remove_prefix(std::min(end + 1, lines.size()));
+    int numbers[3] = {};
+    bool whole = true;
+    for (int& n : numbers) {
+      const std::size_t tab = line.find('\t');
+      whole = whole && tab != std::string_view::npos;
+      if (!whole) break;
+      n = std::atoi(std::string(line.substr(0, tab)).c_str());
+      line.remove_prefix(tab + 1);
+    }
+    if (whole) events.push_back({numbers[0], numbers[1], {numbers[2], jk::pcText(line)}});
+  }
+  return events;
+}
+
 }  // namespace
 
 // For the page's year calendar, as `jkcal calendar` makes it: the yearly page (from January
 // only) and twelve month pages from `firstMonth` of `year`, each with its seasonal picture,
 // weeks from Monday when `monday`, the stored month files' entries in the boxes when
-// `occasions`. One block as above, for the page to free, whose JSON is
+// `occasions`, then the page's `events` (lines as pageEvents reads them). One block as above, for
+// the page to free, whose JSON is
 //   {"yearPage": printPageJson or null, "picture": picturePageJson, "months": [[y, m], ...]}
 // or {"error": "why"} with no screens.
 extern "C" EMSCRIPTEN_KEEPALIVE unsigned char* jkcalYearCalendar(int year, int firstMonth,
-                                                                 int monday, int occasions) {
+                                                                 int monday, int occasions,
+                                                                 const char* events) {
   using namespace jk;
   const PaperSize paper = paperOfLocaleName(page::language()).value_or(PaperSize::Letter);
   const bool intoNextYear = firstMonth > 1;
@@ -71,6 +105,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE unsigned char* jkcalYearCalendar(int year, int f
     calendar.designSlots = seasonalDesigns();
     calendar.weekStart = monday ? WeekStart::Monday : WeekStart::Sunday;
     if (occasions) calendar.occasions = &files;
+    const std::vector<PageEvent> given = pageEvents(events ? events : "");
+    if (!given.empty()) {
+      calendar.moreEntries = [&given](int y, int m) {
+        std::vector<DayEntry> entries;
+        for (const PageEvent& event : given) {
+          if (event.year == y && event.month == m) entries.push_back(event.entry);
+        }
+        return entries;
+      };
+    }
     std::string json = "{\"yearPage\":";
     if (intoNextYear) {
       json += "null";

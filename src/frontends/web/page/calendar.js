@@ -2,12 +2,14 @@
 // with its season's picture, in the print view, with a PDF of them to download.
 //
 //   openForm()            shows the form (#calendar-form) that asks the year and the options
-//   makeCalendar({ year, firstMonth, monday, occasions })  lays the pages out in the print view;
+//   makeCalendar({ year, firstMonth, monday, occasions, events })  lays the pages out in the
+//       print view (events: .ics files whose events go into the boxes, as --ics does);
 //       firstMonth 1 gives the yearly page and January to December, another month twelve
 //       months from it without the yearly page. Resolves with the number of pages, or rejects
 //       with the reason (a year outside 1810 to 2380).
 import { calendarPdf } from './calendar_pdf.js';
 import { download, nextName } from './downloads.js';
+import { calendarEventLines } from './ics.js';
 import { tell } from './observe.js';
 import { pictureSheet, showJob, textSheet } from './print.js';
 import { say } from './status.js';
@@ -18,8 +20,13 @@ const MonthNames = ['January', 'February', 'March', 'April', 'May', 'June', 'Jul
                     'September', 'October', 'November', 'December'];
 
 // The program's pages: the block jkcalYearCalendar (year_calendar_pages.cpp) gives.
-function programPages(year, firstMonth, monday, occasions) {
-  const block = Module._jkcalYearCalendar(year, firstMonth, monday ? 1 : 0, occasions ? 1 : 0);
+function programPages(year, firstMonth, monday, occasions, eventLines) {
+  const text = new TextEncoder().encode(eventLines + '\0');
+  const events = Module._malloc(text.length);
+  Module.HEAPU8.set(text, events);
+  const block = Module._jkcalYearCalendar(year, firstMonth, monday ? 1 : 0, occasions ? 1 : 0,
+                                          events);
+  Module._free(events);
   if (!block) throw new Error('out of memory');
   try {
     const heap = Module.HEAPU8;
@@ -51,11 +58,13 @@ function screenPng(pixels) {
       'image/png'));
 }
 
-export async function makeCalendar({ year, firstMonth = 1, monday = false, occasions = false }) {
+export async function makeCalendar({ year, firstMonth = 1, monday = false, occasions = false,
+                                     events = [] }) {
   if (typeof Module === 'undefined' || !Module._jkcalYearCalendar) {
     throw new Error('the program has not started yet');
   }
-  const made = programPages(year, firstMonth, monday, occasions);
+  const lines = await calendarEventLines(events, year, firstMonth);
+  const made = programPages(year, firstMonth, monday, occasions, lines);
   const sheets = [];
   const pdfPages = [];
   if (made.yearPage) {
@@ -104,6 +113,7 @@ form.addEventListener('submit', (event) => {
     firstMonth: Number(form.elements.from.value),
     monday: form.elements.monday.checked,
     occasions: form.elements.occasions.checked,
+    events: Array.from(form.elements.ics.files),
   }).catch((error) => say('no year calendar: ' + (error && error.message ? error.message : error)));
 });
 form.elements.cancel.addEventListener('click', () => {

@@ -7,6 +7,8 @@
 //   importCalendar(file)   Promise<string>: adds its yearly all-day events to the stored month
 //                          files, all or nothing; the report or the one reason nothing changed
 //   exportCalendar()       Promise<string>: downloads every entry as jkcal-occasions-NNN.ics
+//   calendarEventLines(files, year, firstMonth)   Promise<string>: the files' events on the days
+//                          of the year calendar's twelve months, for the program's pages
 import ICAL from './ical.js';
 import { download, nextName } from './downloads.js';
 import * as storage from './storage.js';
@@ -199,4 +201,108 @@ export async function exportCalendar() {
   const name = nextName('jkcal-occasions', '.ics');
   download(new Blob([calendar.toString() + '\r\n'], { type: 'text/calendar' }), name);
   return 'exported ' + exported + ', left out ' + leftOut + ' (not a day of the month) as ' + name;
+}
+
+// ---- Events on the year calendar's pages, as `jkcal calendar --ics` puts them, in the
+// browser's time zone.
+
+const DayMilliseconds = 24 * 60 * 60 * 1000;
+// A rule that repeats more often than this before the months asked for is followed no further.
+const MaxOccurrences = 200000;
+
+function localDay(date) {
+  return new Date(date.getFullYear(), date.getMonth(), date.getDate());
+}
+
+function nextDay(date) {
+  return new Date(date.getFullYear(), date.getMonth(), date.getDate() + 1);
+}
+
+function cancelled(component) {
+  return String(component.getFirstPropertyValue('status') || '').toUpperCase() === 'CANCELLED';
+}
+
+// The local days from `from` to before `to` one occurrence stands on.
+function occurrenceDays(start, end, name, from, to, out, seen) {
+  let first;
+  let after;  // the day after its last
+  let key;
+  if (start.isDate) {
+    first = new Date(start.year, start.month - 1, start.day);
+    after = end && end.isDate ? new Date(end.year, end.month - 1, end.day) : nextDay(first);
+    if (after <= first) after = nextDay(first);
+    key = first.getTime();
+  } else {
+    const begins = start.toJSDate();
+    const ends = end ? end.toJSDate() : begins;
+    first = localDay(begins);
+    after = nextDay(localDay(ends > begins ? new Date(ends.getTime() - 1) : begins));
+    key = begins.getTime();
+  }
+  for (let day = first < from ? localDay(from) : first; day < after && day < to; day = nextDay(day)) {
+    const id = day.getTime();
+    if (seen.has(id)) continue;
+    seen.add(id);
+    out.push({ year: day.getFullYear(), month: day.getMonth() + 1, day: day.getDate(), start: key,
+               name });
+  }
+}
+
+function eventDays(event, from, to, out) {
+  const seen = new Set();
+  const name = (summary) => String(summary || '').replace(/[\t\r\n]/g, ' ');
+  if (!event.isRecurring()) {
+    if (!cancelled(event.component)) {
+      occurrenceDays(event.startDate, event.endDate, name(event.summary), from, to, out, seen);
+    }
+    return;
+  }
+  const occurrences = event.iterator();
+  const past = to.getTime() + DayMilliseconds;
+  for (let n = 0, next; n < MaxOccurrences && (next = occurrences.next()); ++n) {
+    if (next.toJSDate().getTime() > past) break;
+    const details = event.getOccurrenceDetails(next);
+    if (cancelled(details.item.component)) continue;
+    occurrenceDays(details.startDate, details.endDate, name(details.item.summary), from, to, out,
+                   seen);
+  }
+}
+
+// The events of the files on the days of the twelve months from `firstMonth` of `year`, as lines
+// "YEAR\tMONTH\tDAY\tNAME" in order of start, for the program's pages. Rejects with one line
+// naming a file that is not a usable iCalendar file.
+export async function calendarEventLines(files, year, firstMonth) {
+  const from = new Date(year, firstMonth - 1, 1);
+  const to = new Date(year, firstMonth - 1 + 12, 1);
+  const days = [];
+  for (const file of files) {
+    let calendars;
+    try {
+      calendars = parsedCalendar(await file.text());
+    } catch (error) {
+      throw new Error(file.name + ' is not a usable iCalendar file: ' +
+                      (error && error.message ? error.message : error));
+    }
+    for (const zone of calendars.flatMap((c) => c.getAllSubcomponents('vtimezone'))) {
+      ICAL.TimezoneService.register(zone);
+    }
+    const events = calendars.flatMap((c) => c.getAllSubcomponents('vevent'))
+      .map((component) => new ICAL.Event(component));
+    // A VEVENT with a RECURRENCE-ID replaces that occurrence of the event of its UID.
+    const masters = new Map();
+    for (const event of events) {
+      if (!event.isRecurrenceException() && !masters.has(event.uid)) masters.set(event.uid, event);
+    }
+    for (const event of events) {
+      if (event.isRecurrenceException() && masters.has(event.uid)) {
+        masters.get(event.uid).relateException(event);
+      }
+    }
+    for (const event of events) {
+      if (event.isRecurrenceException() && masters.has(event.uid)) continue;
+      eventDays(event, from, to, days);
+    }
+  }
+  days.sort((a, b) => a.start - b.start);
+  return days.map((d) => [d.year, d.month, d.day, d.name].join('\t') + '\n').join('');
 }
