@@ -61,8 +61,9 @@ deb: build
 
 # The web page: a static site in $(WEB_BUILD)/site (index.html at its root), and a quick look at
 # it on http://127.0.0.1:$(PORT)/.
-web: setup
-	JOBS=$(JOBS) ./scripts/build_web.sh $(WEB_BUILD)
+web: setup $(BUILD)/build.ninja
+	cmake --build $(BUILD) --target make_icons -j $(JOBS)
+	JOBS=$(JOBS) MAKE_ICONS=$(BUILD)/make_icons ./scripts/build_web.sh $(WEB_BUILD)
 
 serve: web
 	/usr/bin/python3 scripts/serve_site.py $(WEB_BUILD)/site $(PORT)

@@ -7,11 +7,27 @@ import sys
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
+    """Each file with its type (text in UTF-8), and asked to be checked on every use: the names do
+    not change from one build to the next, and the service worker keeps the copy for offline."""
+
     extensions_map = {
         **http.server.SimpleHTTPRequestHandler.extensions_map,
+        ".html": "text/html; charset=utf-8",
+        ".css": "text/css; charset=utf-8",
+        ".js": "text/javascript; charset=utf-8",
+        ".json": "application/json; charset=utf-8",
+        ".webmanifest": "application/manifest+json; charset=utf-8",
         ".wasm": "application/wasm",
-        ".js": "text/javascript",
+        ".png": "image/png",
+        ".ico": "image/vnd.microsoft.icon",
+        ".txt": "text/plain; charset=utf-8",
+        "": "application/octet-stream",
     }
+
+    def end_headers(self):
+        self.send_header("Cache-Control", "no-cache")
+        self.send_header("X-Content-Type-Options", "nosniff")
+        super().end_headers()
 
 
 class QuietSiteHandler(SiteHandler):

@@ -1,4 +1,5 @@
 #include <array>
+#include <string>
 
 #include "month/day_numbers.h"
 #include "month/month_page.h"
@@ -42,6 +43,13 @@ void drawMonthPage(Screen& screen, const MonthSetUp& month) {
   screen.writeNumber(month.calendarYear);
   drawMonthTitle(screen.graphics(), month.currentMonthNumber);
   placeDayNumbers(screen, month);
+  // The title is drawn, not written: said in words beside the picture's name.
+  const std::string& picture = screen.caption();
+  std::string caption(
+      MonthTitleLayout[static_cast<std::size_t>(month.currentMonthNumber - 1)].letters);
+  caption += " " + std::to_string(month.calendarYear);
+  if (!picture.empty()) caption += ", " + picture;
+  screen.setCaption(caption);
 }
 
 }  // namespace jk

@@ -18,6 +18,7 @@ Frame makeFrame(const Screen& screen) {
   frame.cursorColumn = screen.cursorColumn();
   frame.cursorVisible = screen.cursorVisible();
   frame.typingLine = screen.typingLine();
+  frame.caption = screen.caption();
   return frame;
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/screen.h"
 #include "platform/screen_image.h"
@@ -23,6 +24,7 @@ struct Frame {
   int cursorColumn = 1;
   bool cursorVisible = false;
   bool typingLine = false;  // a line is being typed (line input)
+  std::string caption;      // what the drawn pictures say in words (Screen::caption)
 
   std::optional<std::uint8_t> character(int row, int column) const {
     const std::int16_t c =

@@ -25,6 +25,7 @@ void Screen::setMode(ScreenMode mode) {
 void Screen::clear() {
   text_.fill(' ');
   graphics_.clear();
+  caption_.clear();
   row_ = 1;
   column_ = 1;
   ++version_;

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/graphics_screen.h"
@@ -64,6 +65,14 @@ class Screen {
   GraphicsScreen& graphics() { return graphics_; }
   const GraphicsScreen& graphics() const { return graphics_; }
 
+  // What the screen's drawn pictures say in words (the month page's title, its picture's name),
+  // for a host that reads the screen out; clear() takes it away.
+  void setCaption(std::string caption) {
+    caption_ = std::move(caption);
+    ++version_;
+  }
+  const std::string& caption() const { return caption_; }
+
   // Changes whenever anything visible changed.
   std::uint64_t version() const { return version_ + graphics_.version(); }
 
@@ -78,6 +87,7 @@ class Screen {
   int column_ = 1;
   bool cursorVisible_ = true;
   bool typingLine_ = false;
+  std::string caption_;
   std::uint64_t version_ = 0;
   std::function<void(ScreenMode)> observer_;
 };

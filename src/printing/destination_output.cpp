@@ -1,52 +1,19 @@
 #include "printing/destination_output.h"
 
 #include <poll.h>
-#include <pthread.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <ctime>
 
 #include "platform/failure.h"
+#include "system/sigpipe_held.h"
 
 namespace jk {
 
 namespace {
-
-// SIGPIPE held back from this thread while it writes, so that a closed reader shows as EPIPE;
-// one raised meanwhile is taken off again, one that was already pending is left alone.
-class SigpipeHeld {
- public:
-  SigpipeHeld() {
-    sigemptyset(&pipe_);
-    sigaddset(&pipe_, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipe_, &previous_);
-    wasPending_ = pending();
-  }
-  ~SigpipeHeld() {
-    if (!wasPending_ && pending()) {
-      const timespec now{};
-      sigtimedwait(&pipe_, nullptr, &now);
-    }
-    pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
-  }
-  SigpipeHeld(const SigpipeHeld&) = delete;
-  SigpipeHeld& operator=(const SigpipeHeld&) = delete;
-
- private:
-  bool pending() const {
-    sigset_t set;
-    sigpending(&set);
-    return sigismember(&set, SIGPIPE) == 1;
-  }
-  sigset_t pipe_{};
-  sigset_t previous_{};
-  bool wasPending_ = false;
-};
 
 // Bytes written into a pipe or FIFO that its reader has not read (0 for anything else).
 int unreadBytes(int fd) {

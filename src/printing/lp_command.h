@@ -13,10 +13,15 @@ namespace jk {
 // refused with std::invalid_argument, as is a name with control characters.
 std::vector<std::string> lpArguments(std::string_view queue);
 
-// Runs the spooler (found on PATH, no shell) with the document on its standard input and waits
-// for it, running `hook` meanwhile. Returns what it said on success (the request id); throws
-// PlatformFailure when it cannot be started, refuses the job, or takes no data and gives no
-// answer for `patience` (then it is ended, with anything it started).
+// The job id in a spooler's reply ("request id is PDFA4-1 (1 file(s))"), or empty.
+std::string spoolerJobId(std::string_view said);
+
+// Runs the spooler (found on PATH, no shell, in the C locale) with the document on its standard
+// input and waits for it, running `hook` meanwhile. Returns the first line of what it said on
+// success (of the first 4 KiB: the rest is dropped); throws PlatformFailure when it cannot be
+// started, refuses the job, or takes no data and gives no answer for `patience` (then it is
+// ended, with anything it started). The spooler dies with the thread that started it, so this
+// is called from the program's main thread.
 std::string submitToSpooler(const std::vector<std::string>& arguments, std::string_view document,
                             const PrinterWaitHook& hook,
                             std::chrono::milliseconds patience = DestinationWait::NoAnswerLimit);

@@ -4,6 +4,7 @@
 #include "printing/lp_command.h"
 #include "printing/pdf_document.h"
 #include "printing/pdf_printer.h"
+#include "system/shown_text.h"
 
 namespace jk {
 
@@ -34,9 +35,16 @@ void SpoolerPrinterDevice::printPicture(const ScreenPixels& pixels, ScreenMode m
 void SpoolerPrinterDevice::submit(const std::string& document, const std::string& what) {
   const std::string said = submitToSpooler(arguments_, document, hook_, patience_);
   if (!report_) return;
+  // The spooler's id names the queue it chose: QUEUE-NUMBER.
+  const std::string job = spoolerJobId(said);
+  const std::size_t dash = job.rfind('-');
+  if (dash != std::string::npos && dash > 0) {
+    return report_("printed " + what + ": sent to the queue " + cutValue(job.substr(0, dash)) +
+                   " as job " + cutValue(job));
+  }
   const std::string queue = queue_.empty() ? "the default queue" : "queue " + queue_;
   report_("printed " + what + " to " + queue + " with lp" +
-          (said.empty() ? "" : " (" + said + ")"));
+          (said.empty() ? "" : " (" + cutValue(said) + ")"));
 }
 
 }  // namespace jk

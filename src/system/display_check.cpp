@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -109,6 +110,21 @@ bool isRealDisplayDriver(std::string_view driver) {
   return driver == "x11" || driver == "wayland";
 }
 
+std::optional<std::string> descriptorShortage() {
+  // A window takes a few descriptors of its own (the connection, its events, its sound).
+  constexpr int Enough = 16;
+  int taken[Enough];
+  int free = 0;
+  while (free < Enough && (taken[free] = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) >= 0) ++free;
+  const int error = errno;
+  for (int i = 0; i < free; ++i) ::close(taken[i]);
+  if (free == Enough || (error != EMFILE && error != ENFILE)) return std::nullopt;
+  rlimit limit{};
+  ::getrlimit(RLIMIT_NOFILE, &limit);
+  return "only " + std::to_string(free) + " file descriptor" + (free == 1 ? " is" : "s are") +
+         " free (the limit is " + std::to_string(limit.rlim_cur) + ", ulimit -n)";
+}
+
 bool displayNamed() {
   return !environment("DISPLAY").empty() || !environment("WAYLAND_DISPLAY").empty();
 }
@@ -121,8 +137,20 @@ std::optional<std::string> whyNoWindow() {
   const std::string x11 = environment("DISPLAY");
   const std::string wayland = environment("WAYLAND_DISPLAY");
   if (x11.empty() && wayland.empty()) return "no display is named (DISPLAY is not set)";
+  // A display that does not answer leaves errno as the last step that failed, which tells a
+  // process that has no descriptor left for the connection from a display that is not there.
+  errno = 0;
   if (!x11.empty() && x11Answers(x11)) return std::nullopt;
-  if (!wayland.empty() && waylandAnswers(wayland)) return std::nullopt;
+  int error = errno;
+  if (!wayland.empty()) {
+    errno = 0;
+    if (waylandAnswers(wayland)) return std::nullopt;
+    if (error != EMFILE && error != ENFILE) error = errno;
+  }
+  if (error == EMFILE || error == ENFILE) {
+    return std::string("no file descriptor is free to reach the display (") + std::strerror(error) +
+           ")";
+  }
   return "the display '" + cutValue(x11.empty() ? wayland : x11) + "' cannot be reached";
 }
 

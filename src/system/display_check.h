@@ -11,6 +11,10 @@ namespace jk {
 // for the user ("the display ':7' cannot be reached").
 std::optional<std::string> whyNoWindow();
 
+// Why a window's libraries that found no display may simply have had no file descriptor left
+// to reach it ("only 2 file descriptors are free ..."); nothing when enough are free.
+std::optional<std::string> descriptorShortage();
+
 // The environment names a display at all (DISPLAY or WAYLAND_DISPLAY).
 bool displayNamed();
 

@@ -4,7 +4,11 @@
 namespace jk {
 
 // "jkcal: " and the line on standard error, written whole at once; the line must already be safe
-// to show (shownText). A plain C stream: the C++ ones would cost every run their start-up.
+// to show (shownText). Whatever has become of standard error: a write that fails (its reader
+// gone, the descriptor closed) is dropped, and a closed pipe never ends the program.
 void sayOnStandardError(std::string_view line);
+
+// The text on standard error as it is, in the same way.
+void writeStandardError(std::string_view text);
 
 }  // namespace jk

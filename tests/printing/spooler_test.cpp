@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -109,8 +110,8 @@ TEST_F(FakeLp, AJobReachesTheSpoolerWholeAtItsEnd) {
   EXPECT_EQ(slurp(dir_ / "args"), "-t\nJ&K Calendar\n-d\noffice\n-o\nmedia=Letter\n");
   EXPECT_EQ(slurp(dir_ / "input").rfind("%PDF-", 0), 0u) << "the spooler gets the job as a PDF";
   EXPECT_EQ(textOf(dir_ / "input"), "LINE 1\nJosé");
-  EXPECT_NE(said.find("printed 1 page to queue office"), std::string::npos) << said;
-  EXPECT_NE(said.find("request id is office-7"), std::string::npos) << said;
+  // Said in the program's words, whatever the spooler's language.
+  EXPECT_EQ(said, "printed 1 page: sent to the queue office as job office-7");
 
   fs::remove(dir_ / "input");
   device->endJob();  // an empty job is not sent
@@ -208,6 +209,31 @@ TEST_F(FakeLp, ASpoolerThatStopsReadingIsAFailure) {
     failure = e.what();
   }
   EXPECT_EQ(failure, "printer closed the connection after 1,000 bytes");
+}
+
+// A spooler that says far too much: the job still goes, the first of it is kept, cut short, and
+// the rest is read and dropped rather than held in memory.
+TEST_F(FakeLp, ATalkativeSpoolerIsReadInABoundedAmount) {
+  installScript("cat >/dev/null\necho \"LC_ALL=$LC_ALL\" > '" + (dir_ / "locale").string() +
+                "'\nhead -c 100000000 /dev/zero | tr '\\0' x\nexit 0\n");
+  rusage before{};
+  ::getrusage(RUSAGE_SELF, &before);
+  std::string said;
+  auto device = makePrinterDevice("lp", PaperSize::Letter, [&](const std::string& m) { said = m; });
+  device->write("X\r\n");
+  device->endJob();
+  rusage after{};
+  ::getrusage(RUSAGE_SELF, &after);
+  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32 * 1024) << "kilobytes more at the peak";
+  EXPECT_EQ(said.rfind("printed 1 page to the default queue with lp (xxxx", 0), 0u) << said;
+  EXPECT_LT(said.size(), 200u);
+  EXPECT_EQ(slurp(dir_ / "locale"), "LC_ALL=C\n") << "its reply is read in the C locale";
+
+  // A refusal likewise, and one that is not a line of text is escaped where it is shown.
+  installScript("cat >/dev/null\nhead -c 50000 /dev/zero | tr '\\0' y >&2\nexit 3\n");
+  const std::string failure = failureOf(*device, "X\r\n");
+  EXPECT_EQ(failure.rfind("lp: yyyy", 0), 0u) << failure.substr(0, 200);
+  EXPECT_LT(failure.size(), 100u);
 }
 
 }  // namespace

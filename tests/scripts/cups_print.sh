@@ -103,7 +103,7 @@ lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P "$ppd" 2>/dev/null ||
 printf '{Right}{Down}{Enter}{Enter}e1{Enter}José{Enter}5{Enter}{Esc}y{Snap menu}' >"$dir/keys"
 "$jkcal" --headless --keys "$dir/keys" --out "$dir/run" --data-dir "$dir/data" \
   --printer "lp:$queue" --paper letter 2>"$dir/said" || fail "the run failed: $(cat "$dir/said")"
-grep -q "printed 1 page to queue $queue with lp (request id is $queue-" "$dir/said" ||
+grep -q "printed 1 page: sent to the queue $queue as job $queue-" "$dir/said" ||
   fail "the job's destination was not said: $(cat "$dir/said")"
 
 pdf=

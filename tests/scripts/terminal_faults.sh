@@ -11,6 +11,8 @@
 #   locale-title under LANG=C at 80 x 25 the hint about UTF-8 is in the title at once
 #   no-sigwinch  a terminal that grows with no SIGWINCH (as through su) is noticed once the
 #                program is awake
+#   stderr-gone  standard error's reader has gone (`2>&1 | head -1`): the messages are dropped,
+#                and two confirmed entries, a screen dump and a SIGTERM end with 0 and JAN saved
 set -u
 jkcal="$1"
 case_="$2"
@@ -118,6 +120,33 @@ case "$case_" in
     keys Down  # awake: the size is read
     waitFor "MONTHLY CALENDAR" 3 || fail "the grown terminal is not noticed"
     quits
+    ;;
+  stderr-gone)
+    # The program starts with standard error on a pipe whose reader has already gone.
+    {
+      echo '#!/bin/sh'
+      echo "mkfifo '$dir/gone'"
+      echo "(exec 4<'$dir/gone'; sleep 0.2) &"
+      echo "exec 3>'$dir/gone'"
+      echo 'wait'
+      echo "exec '$jkcal' \"\$@\" 2>&3 3>&-"
+    } >"$dir/gone.sh"
+    chmod +x "$dir/gone.sh"
+    jkcal="$dir/gone.sh"
+    start 80 30 C.UTF-8 --host terminal
+    waitFor "YEARLY CALENDAR" 5 || fail "no menu"
+    keys Right Down Enter
+    keys Enter
+    waitFor " 1 )" 5 || fail "no occasion list"
+    keys e1 Enter Ann Enter 3 Enter e2 Enter Bob Enter 4 Enter
+    waitFor "Bob/4" 5 || fail "the second entry is not shown"
+    keys F12
+    for _ in $(seq 50); do [ -s "$dir/jkcal-screen-001.png" ] && break; sleep 0.1; done
+    [ -s "$dir/jkcal-screen-001.png" ] || fail "no screen dump"
+    kill -TERM "$(programPid)"
+    [ "$(exitStatus)" = 0 ] || fail "SIGTERM: exit status $(cat "$dir/status")"
+    [ "$(head -2 "$dir/data/JAN" | tr -d '\r' | tr '\n' ' ')" = '"Ann/3" "Bob/4" ' ] ||
+      fail "JAN holds $(head -c 200 "$dir/data/JAN")"
     ;;
   *)
     echo "unknown case $case_"

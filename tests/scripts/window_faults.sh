@@ -1,7 +1,7 @@
 #!/bin/sh
 # The window at its edges, on a private X server: a hang-up, termination or interrupt and a
-# window killed from outside or a display that goes away each keep the confirmed edits of the
-# occasion list being edited; a failure shows in the title; no display means a one-line refusal.
+# window killed from outside, a display that goes away or a standard error whose reader has gone
+# each keep the confirmed edits of the occasion list being edited; a failure shows in the title; no display means a one-line refusal.
 set -u
 jkcal="$1"
 for tool in Xvfb xdotool; do
@@ -36,7 +36,11 @@ start_server() {
 # Starts the program in a window and waits for the window.
 start() {
   rm -rf "$work/data" && mkdir -p "$work/data"
-  "$jkcal" --host sdl --data-dir "$work/data" --dump-dir "$work/data" "$@" 2>"$work/err" &
+  if [ -n "${stderr_gone:-}" ]; then
+    "$jkcal" --host sdl --data-dir "$work/data" --dump-dir "$work/data" "$@" 2>&3 &
+  else
+    "$jkcal" --host sdl --data-dir "$work/data" --dump-dir "$work/data" "$@" 2>"$work/err" &
+  fi
   pid=$!
   win=""
   for _ in $(seq 100); do
@@ -90,6 +94,43 @@ ended
 saved windowkill
 grep -q "lost the connection to the display" "$work/err" || fail "windowkill: no message"
 [ "$(grep -vc "occasion files are kept" "$work/err")" -eq 1 ] || fail "windowkill: not one line"
+
+# Standard error's reader gone, as `2>&1 | head -1` leaves it: the messages are dropped, and
+# two confirmed entries and a screen dump are kept through the close.
+mkfifo "$work/gone"
+(exec 4<"$work/gone"; sleep 0.2) &
+exec 3>"$work/gone"
+wait $!
+stderr_gone=1
+start
+keys Right Down Return
+keys Return
+sleep 0.3
+text e1; keys Return; text Ann; keys Return; text 3; keys Return
+text e2; keys Return; text Bob; keys Return; text 4; keys Return
+keys F12
+sleep 0.5
+kill -TERM "$pid"
+ended
+exec 3>&-
+stderr_gone=""
+[ "$status" -eq 0 ] || fail "stderr gone: exit status $status"
+[ "$(head -2 "$work/data/JAN" | tr -d '\r' | tr '\n' ' ')" = '"Ann/3" "Bob/4" ' ] ||
+  fail "stderr gone: JAN holds $(head -c 200 "$work/data/JAN")"
+[ -s "$work/data/jkcal-screen-001.png" ] || fail "stderr gone: no screen dump"
+
+# Too few file descriptors for the window's connection: said so, not taken for no display.
+for limit in 4 5; do
+  # The shell's own redirections need descriptors above 10: they are made before the limit.
+  (ulimit -n "$limit" && exec timeout 10 "$jkcal" --host sdl --data-dir "$work") </dev/null \
+    2>"$work/err"
+  status=$?
+  [ "$status" -eq 2 ] || fail "ulimit -n $limit: exit status $status"
+  grep -v "XDG_RUNTIME_DIR" "$work/err" >"$work/said"
+  [ "$(wc -l <"$work/said")" -eq 1 ] || fail "ulimit -n $limit: not one line"
+  grep -q "file descriptors\? i\?s\? \?\(are \)\?free" "$work/said" ||
+    fail "ulimit -n $limit: $(cat "$work/said")"
+done
 
 # A printer that cannot be opened names itself in the title.
 start --printer "file:$work/none/printer.prn"

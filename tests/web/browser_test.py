@@ -468,6 +468,106 @@ class Storage(BrowserCase):
                           ("Kim", datetime.date(2000, 3, 15))])
 
 
+MENU_OPTIONS = ["MONTHLY CALENDAR", "SELECT GRAPHICS", "HELP SCREENS", "YEARLY CALENDAR",
+                "EDIT DATABASE", "QUIT PROGRAM"]
+
+
+class Access(BrowserCase):
+    """What a screen reader and a keyboard without a mouse get of the page."""
+
+    def screen_text(self):
+        return self.page.value("document.getElementById('screen-text').textContent")
+
+    def test_the_screens_text_is_read_out_and_changes_are_announced(self):
+        self.page.open()
+        self.page.run("{Right}", {})
+        self.page.settle()
+        text = self.screen_text()
+        for option in MENU_OPTIONS:
+            self.assertIn(option, text)
+        names = set()
+        for node in self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]:
+            name = node.get("name", {}).get("value")
+            if name:
+                names.add(name)
+        tree = "\n".join(names)
+        for option in MENU_OPTIONS:
+            self.assertIn(option, tree)
+        self.assertEqual(self.page.value(
+            "document.getElementById('screen-said').getAttribute('aria-live')"), "polite")
+        said = self.page.value("document.getElementById('screen-said').textContent")
+        self.page.run("{Right}", {})
+        self.page.settle()
+        # Only the menu's changed row is announced, not the whole screen again.
+        now = self.page.value("document.getElementById('screen-said').textContent")
+        self.assertNotEqual(now, said)
+        self.assertLess(len(now.split("\n")), 3, now)
+        self.page.open()
+        self.page.run("{Enter}1987{Enter}{Down}{Down}{Enter}{Enter}{Down}{Enter}", {})
+        self.page.settle()
+        text = self.screen_text()
+        self.assertIn("MARCH", text)
+        self.assertIn("1987", text)
+        self.assertIn("the picture", text)
+
+    def test_tab_leads_from_the_screen_to_the_buttons_and_back_to_the_program(self):
+        from selenium.webdriver.common.keys import Keys
+        self.page.open()
+        self.assertEqual(self.page.value("document.activeElement.id"), "screen")
+        self.page.type(Keys.TAB)
+        active = self.page.value("document.activeElement.id || document.activeElement.textContent")
+        self.assertNotEqual(active, "screen")
+        self.assertTrue(self.page.value("document.activeElement.matches(':focus-visible')"))
+        # Tab by Tab to the screen dump button, and Enter presses it: not a key for the program.
+        for _ in range(40):
+            if self.page.value("document.activeElement.id") == "dump":
+                break
+            self.page.type(Keys.TAB)
+        self.assertEqual(self.page.value("document.activeElement.id"), "dump")
+        self.page.type(Keys.ENTER)
+        self.wait_for_download("jkcal-screen-*.png")
+        self.driver.find_element("id", "print-close").click()
+        # The keys go to the program again.
+        self.assertEqual(self.page.value("document.activeElement.id"), "screen")
+        self.expect_same_screens("{Right}{Snap menu}")
+
+
+class Offline(BrowserCase):
+    def test_after_one_visit_the_page_starts_with_the_server_gone(self):
+        import json
+        import urllib.request
+        with urllib.request.urlopen(self.url) as reply:
+            self.assertEqual(reply.headers["Content-Type"], "text/html; charset=utf-8")
+            self.assertIn("no-cache", reply.headers["Cache-Control"])
+        base = self.url.rsplit("/", 1)[0]
+        with urllib.request.urlopen(base + "/manifest.webmanifest") as reply:
+            self.assertTrue(reply.headers["Content-Type"].startswith("application/manifest+json"))
+            manifest = json.load(reply)
+        self.assertEqual(manifest["display"], "standalone")
+        purposes = {(icon["sizes"], icon["purpose"]) for icon in manifest["icons"]}
+        self.assertEqual(purposes, {(size, purpose) for size in ("192x192", "512x512")
+                                    for purpose in ("any", "maskable")})
+        import png_image  # noqa: F401
+        for icon in manifest["icons"]:
+            with urllib.request.urlopen(base + "/" + icon["src"]) as reply:
+                data = reply.read()
+            side = int(icon["sizes"].split("x")[0])
+            self.assertEqual((int.from_bytes(data[16:20], "big"), int.from_bytes(data[20:24], "big")),
+                             (side, side))
+        with urllib.request.urlopen(base + "/favicon.ico") as reply:
+            self.assertEqual(reply.status, 200)
+        self.page.open()
+        self.assertTrue(self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "navigator.serviceWorker.ready.then(() => done(true), () => done(false));"))
+        self.server.__exit__(None, None, None)
+        self.driver.execute_cdp_cmd("Network.enable", {})
+        self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        self.page.open()
+        self.expect_same_screens("{Snap start}{Right}{Snap menu}")
+
+
 class Faults(BrowserCase):
     def test_after_quit_program_the_screen_is_blank_and_start_again_restarts(self):
         self.page.open()

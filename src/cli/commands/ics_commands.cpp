@@ -1,13 +1,13 @@
 #include "cli/commands/ics_commands.h"
 
 #include <ctime>
-#include <iostream>
 
 #include "app/occasion_calendar.h"
 #include "cli/commands/command_error.h"
 #include "cli/commands/output_file.h"
 #include "system/disk_file_store.h"
 #include "system/ics_calendar.h"
+#include "system/standard_error.h"
 
 namespace jk {
 
@@ -62,7 +62,7 @@ void runExport(const Options& a) {
                              " (not a day of the month)\n";
   if (a.output.empty() || a.output == "-") {
     writeStandardOutput(text);
-    std::cerr << report;
+    writeStandardError(report);
   } else {
     writeOutputFile(a.output, text);
     writeStandardOutput(report);

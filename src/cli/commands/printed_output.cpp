@@ -1,5 +1,7 @@
 #include "cli/commands/printed_output.h"
 
+#include <csignal>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "cli/command_line.h"
@@ -7,6 +9,7 @@
 #include "cli/commands/command_output.h"
 #include "cli/commands/output_file.h"
 #include "cli/commands/output_kind.h"
+#include "frontends/common/signal_watch.h"
 #include "printing/layout/line_paginator.h"
 #include "printing/layout/page_layout.h"
 #include "printing/pdf_document.h"
@@ -39,6 +42,20 @@ std::string withoutClosingLineFeeds(std::string text) {
   return text;
 }
 
+// Hang-up, termination or interrupt while a job is printed.
+struct StoppedBySignal {
+  int signal;
+};
+
+// The program ends by the signal that stopped it, as it would have without the watch.
+[[noreturn]] void endBySignal(int signal) {
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+  std::_Exit(128 + signal);
+}
+
+// A signal while the job is printed first ends what the job started (a spooler and its whole
+// process group), then the program.
 void sendToPrinter(const std::string& destination, PaperSize paper, const std::string& bytes) {
   std::unique_ptr<PrinterDevice> device;
   try {
@@ -48,8 +65,22 @@ void sendToPrinter(const std::string& destination, PaperSize paper, const std::s
   } catch (const std::invalid_argument& e) {
     throw UsageError(e.what());
   }
-  device->write(bytes);
-  device->endJob();
+  int stoppedBy = 0;
+  {
+    SignalWatch watch;
+    device->setWaitHook([&watch] {
+      if (watch.arrived()) throw StoppedBySignal{watch.signal()};
+    });
+    try {
+      device->write(bytes);
+      device->endJob();
+      if (watch.arrived()) stoppedBy = watch.signal();  // after the job's last wait
+    } catch (const StoppedBySignal& stopped) {
+      stoppedBy = stopped.signal;
+    }
+    device.reset();
+  }
+  if (stoppedBy != 0) endBySignal(stoppedBy);
 }
 
 }  // namespace

@@ -42,7 +42,9 @@ SignalWatch::~SignalWatch() {
 
 bool SignalWatch::arrived() {
   signalfd_siginfo info;
-  return ::read(fd_, &info, sizeof info) == static_cast<ssize_t>(sizeof info);
+  if (::read(fd_, &info, sizeof info) != static_cast<ssize_t>(sizeof info)) return false;
+  signal_ = static_cast<int>(info.ssi_signo);
+  return true;
 }
 
 }  // namespace jk

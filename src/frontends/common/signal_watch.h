@@ -17,10 +17,13 @@ class SignalWatch {
   int fd() const { return fd_; }
   // True when one of the signals has arrived (reads it).
   bool arrived();
+  // The last one that arrived() read (0 before any).
+  int signal() const { return signal_; }
 
  private:
   sigset_t previous_{};
   int fd_ = -1;
+  int signal_ = 0;
 };
 
 }  // namespace jk

@@ -68,6 +68,9 @@ SdlHost::SdlHost(std::unique_ptr<PrinterDevice> printer, std::unique_ptr<ScreenD
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver || !isRealDisplayDriver(driver)) {
     SDL_Quit();
+    if (const auto shortage = descriptorShortage()) {
+      throw std::runtime_error("cannot open a window: " + *shortage);
+    }
     throw std::runtime_error(std::string("cannot open a window: no display (only the '") +
                              (driver ? driver : "") + "' video driver)");
   }

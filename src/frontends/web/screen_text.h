@@ -5,9 +5,11 @@
 
 namespace jk {
 
-// The screen as a screen reader reads it: its 25 rows of text, one line each, trailing blanks
-// cut, as UTF-8. On a graphics screen a cell shows the character whose glyph it matches
-// exactly (prompts, day numbers, typed notes, list rows), and any other cell a blank.
+// The screen as a screen reader reads it: the caption of its drawn pictures (the month page's
+// "MARCH 1987, the picture ROSE") on a line of its own when there is one, then its 25 rows of text,
+// one line each, trailing blanks cut, as UTF-8. On a graphics screen a cell shows the character
+// whose glyph it matches exactly (prompts, day numbers, typed notes, list rows), and any other cell
+// a blank.
 std::string screenText(const Frame& frame);
 
 }  // namespace jk

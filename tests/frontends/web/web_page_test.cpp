@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "frontends/web/print_page.h"
+#include "frontends/web/screen_text.h"
 #include "printing/layout/locale_paper.h"
 
 namespace jk {
@@ -30,6 +33,25 @@ TEST(PrintPage, PlacesAScreenDumpAsThePdfPrinterDoes) {
       << picturePageJson(PaperSize::A4, ScreenMode::Graphics);
   EXPECT_EQ(picturePageJson(PaperSize::Letter, ScreenMode::Text),
             "{\"paper\":[612,792],\"content\":[18,18,576,432]}");
+}
+
+TEST(ScreenText, ReadsTheRowsAndTheCaptionOfTheDrawnPictures) {
+  Screen screen;
+  screen.setMode(ScreenMode::Graphics);
+  screen.locate(1, 1);
+  screen.writeNumber(1987);
+  screen.locate(3, 10);
+  screen.writeText("Ann \x82t\xe9");  // e acute and Theta, in the PC's characters
+  screen.putCell(5, 1, 0xc4);         // a box line: read as a blank
+  screen.graphics().drawLine(0, 190, 639, 190);
+  screen.setCaption("MARCH 1987, the picture ROSE");
+  const std::string text = screenText(makeFrame(screen));
+  const std::string expected = "MARCH 1987, the picture ROSE\n 1987\n\n         Ann \u00e9t\u0398";
+  EXPECT_EQ(text.substr(0, expected.size()), expected) << text;
+  // 25 rows after the caption; the crossed-out row matches no character and reads blank.
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 25);
+  screen.clear();
+  EXPECT_EQ(screenText(makeFrame(screen)), std::string(24, '\n'));
 }
 
 }  // namespace

@@ -89,6 +89,23 @@ window.addEventListener('pageshow', (event) => {
   if (event.persisted && programEnded) location.reload();
 });
 
+// After the first visit the whole site is kept for use offline (offline/sw.js.in).
+function keepOffline() {
+  if (!('serviceWorker' in navigator)) return;
+  const hadOne = Boolean(navigator.serviceWorker.controller);
+  navigator.serviceWorker.register('sw.js').then((registration) => {
+    registration.addEventListener('updatefound', () => {
+      const coming = registration.installing;
+      if (!coming || !hadOne) return;
+      coming.addEventListener('statechange', () => {
+        if (coming.state === 'activated') {
+          say('A new version of J&K Calendar is kept; it runs the next time the page starts.');
+        }
+      });
+    });
+  }, () => {});
+}
+
 if (location.protocol === 'file:') {
   say('Browsers do not run the program from a file: page; serve this folder (make serve).');
 } else {
@@ -99,5 +116,6 @@ if (location.protocol === 'file:') {
     tell('start', { storage });
     program.start(bridge, (what) => say('J&K Calendar stopped: ' + what),
                   () => say('the program (jkcal.js) could not be loaded'));
+    keepOffline();
   });
 }
