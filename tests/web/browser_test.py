@@ -750,10 +750,15 @@ class Printing(BrowserCase):
 class YearCalendar(BrowserCase):
     """The page's year calendar against `jkcal calendar`'s pages."""
 
-    def make(self, year, first_month="1", monday=False, ics=None):
+    def make(self, year, first_month="1", monday=False, files=None, ics=None):
         from selenium.webdriver.support.ui import Select
         self.page.open()
         self.driver.execute_script("window.print = () => {};")
+        for name, data in (files or {}).items():
+            self.driver.execute_async_script(
+                "const done = arguments[arguments.length - 1];"
+                "jkcalPage.storage.write(arguments[0], new Uint8Array(arguments[1])).then(done);",
+                name, list(data))
         self.driver.find_element("id", "year-calendar").click()
         form = self.driver.find_element("id", "calendar-form")
         field = form.find_element("name", "year")
@@ -762,6 +767,8 @@ class YearCalendar(BrowserCase):
         Select(form.find_element("name", "from")).select_by_value(first_month)
         if monday:
             form.find_element("name", "monday").click()
+        if files:
+            form.find_element("name", "occasions").click()
         if ics:
             form.find_element("name", "ics").send_keys(ics)
         form.find_element("name", "make").click()
@@ -850,11 +857,18 @@ class YearCalendar(BrowserCase):
             self.assertIn("JANUARY", text)
             self.assertIn("SEPTEMBER", text)
 
-    def test_a_school_year_from_september_with_monday_weeks(self):
-        self.make(2027, first_month="9", monday=True)
+    def test_a_school_year_from_september_with_monday_weeks_and_the_stored_files(self):
+        september = b"".join(b'"%s"\r\n' % (b"KIM/15" if i == 0 else b"") for i in range(80))
+        data = self.folder("data")
+        with open(os.path.join(data, "SEP"), "wb") as f:
+            f.write(september)
+        self.make(2027, first_month="9", monday=True, files={"SEP": september})
         self.assertEqual(len(self.sheet_sizes()), 12)
         self.assertEqual(self.page.value("document.querySelectorAll('#print-sheets pre').length"),
                          0, "no yearly page")
+        self.expect_month_page(self.month_picture(0),
+                               ["2027", "9", "--monday", "--design", "OWL", "--occasions",
+                                "--data-dir", data])
         self.expect_month_page(self.month_picture(11),
                                ["2028", "8", "--monday", "--design", "MOUNTAINS"])
 

@@ -78,7 +78,7 @@ void refuseOptions(const Options& a, bool output, bool printer, bool design) {
   }
 }
 
-// Only the calendar runs from another month than January.
+// --from is the calendar's alone; --monday belongs to the commands that lay out weeks.
 void refuseCalendarOptions(const Options& a, bool monday) {
   if (!a.from.empty()) throw UsageError(a.command + " takes no --from (calendar does)");
   if (!monday && a.monday) throw UsageError(a.command + " takes no --monday");

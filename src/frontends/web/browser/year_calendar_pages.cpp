@@ -1,6 +1,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -9,10 +10,10 @@
 
 #include "app/calendar_products.h"
 #include "frontends/common/printed_bytes.h"
-#include "frontends/web/browser/browser_file_store.h"
 #include "frontends/web/browser/page_bridge.h"
 #include "frontends/web/print_page.h"
 #include "platform/failure.h"
+#include "platform/memory_file_store.h"
 #include "platform/pc_text.h"
 #include "platform/screen_image.h"
 #include "printing/layout/locale_paper.h"
@@ -35,6 +36,25 @@ unsigned char* block(const std::string& json, const std::vector<jk::ScreenPixels
     at += ScreenBytes;
   }
   return out;
+}
+
+// The month files the page read from the browser's storage, in one buffer: for each month from
+// January, its length in 4 bytes (least significant first; all ones for none), then its bytes.
+bool readMonthFiles(const unsigned char* files, std::size_t length, jk::MemoryFileStore& store) {
+  static constexpr const char* Names[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                          "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+  std::size_t at = 0;
+  for (const char* name : Names) {
+    if (length - at < 4) return false;
+    std::uint32_t size = 0;
+    for (int i = 0; i < 4; ++i) size |= static_cast<std::uint32_t>(files[at + i]) << (8 * i);
+    at += 4;
+    if (size == 0xffffffff) continue;
+    if (length - at < size) return false;
+    store.files()[name] = std::string(reinterpret_cast<const char*>(files + at), size);
+    at += size;
+  }
+  return at == length;
 }
 
 std::string quoted(const std::string& text) {
@@ -78,13 +98,15 @@ std::vector<PageEvent> pageEvents(std::string_view lines) {
 
 // For the page's year calendar, as `jkcal calendar` makes it: the yearly page (from January
 // only) and twelve month pages from `firstMonth` of `year`, each with its seasonal picture,
-// weeks from Monday when `monday`, the stored month files' entries in the boxes when
-// `occasions`, then the page's `events` (lines as pageEvents reads them). One block as above, for
-// the page to free, whose JSON is
+// weeks from Monday when `monday`, the month files' entries in the boxes when `files` holds them
+// (as readMonthFiles reads them; null for none), then the page's `events` (lines as pageEvents
+// reads them). One block as above, for the page to free, whose JSON is
 //   {"yearPage": printPageJson or null, "picture": picturePageJson, "months": [[y, m], ...]}
 // or {"error": "why"} with no screens.
 extern "C" EMSCRIPTEN_KEEPALIVE unsigned char* jkcalYearCalendar(int year, int firstMonth,
-                                                                 int monday, int occasions,
+                                                                 int monday,
+                                                                 const unsigned char* files,
+                                                                 int filesLength,
                                                                  const char* events) {
   using namespace jk;
   const PaperSize paper = paperOfLocaleName(page::language()).value_or(PaperSize::Letter);
@@ -98,13 +120,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE unsigned char* jkcalYearCalendar(int year, int f
                  {});
   }
   try {
-    BrowserFileStore files;
+    MemoryFileStore store;
+    if (files && !readMonthFiles(files, static_cast<std::size_t>(filesLength), store)) {
+      return block("{\"error\":\"the month files came in damaged\"}", {});
+    }
     CalendarRequest calendar;
     calendar.year = year;
     calendar.firstMonth = firstMonth;
     calendar.designSlots = seasonalDesigns();
     calendar.weekStart = monday ? WeekStart::Monday : WeekStart::Sunday;
-    if (occasions) calendar.occasions = &files;
+    if (files) calendar.occasions = &store;
     const std::vector<PageEvent> given = pageEvents(events ? events : "");
     if (!given.empty()) {
       calendar.moreEntries = [&given](int y, int m) {
