@@ -2,6 +2,7 @@
 
 #include "platform/failure.h"
 #include "printing/pdf_module.h"
+#include "printing/picture_pdf.h"
 #include "system/module_loader.h"
 
 namespace jk {
@@ -32,8 +33,9 @@ std::string textPdf(const std::vector<PrintedPage>& pages, const PageLayout& lay
   return pdfModule().textPdf(pages, layout);
 }
 
+// A picture page is simple enough to write without the module and its libraries.
 std::string screenPdf(const ScreenPixels& pixels, const PageLayout& layout) {
-  return pdfModule().screenPdf(pixels, layout);
+  return picturePdf(pixels, layout);
 }
 
 std::string documentPdf(const std::vector<DocumentPage>& pages) {

@@ -1,6 +1,5 @@
 #include "system/png_writer.h"
 
-#include <dlfcn.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include <fstream>
 
 #include "platform/failure.h"
+#include "system/zlib_stream.h"
 
 namespace jk {
 
@@ -16,29 +16,6 @@ namespace {
 // A month page of one bit a pixel packs to 3.3 KB in 0.3 ms at level 3; 2.5 KB takes 0.8 ms
 // (level 6), 2.0 KB 4 ms (level 9): past 3 each byte saved costs more than writing it.
 constexpr int TwoColourLevel = 3;
-
-// zlib is loaded by the first PNG, not by every run of the program: the commands that write
-// text or PDF, and the terminal, start without it. Only its types come from its header.
-struct Zlib {
-  decltype(&::compressBound) bound = nullptr;
-  decltype(&::compress2) compress = nullptr;
-};
-
-const Zlib& zlib() {
-  static const Zlib loaded = [] {
-    Zlib calls;
-    // Never unloaded: the next PNG uses it again.
-    void* library = ::dlopen("libz.so.1", RTLD_NOW | RTLD_LOCAL);
-    if (!library) return calls;
-    calls.bound = reinterpret_cast<decltype(calls.bound)>(::dlsym(library, "compressBound"));
-    calls.compress = reinterpret_cast<decltype(calls.compress)>(::dlsym(library, "compress2"));
-    return calls;
-  }();
-  if (!loaded.bound || !loaded.compress) {
-    throw PlatformFailure("cannot write a PNG: zlib (libz.so.1, the package zlib1g) is missing");
-  }
-  return loaded;
-}
 
 // The chunks' checksum, CRC-32 as the PNG format has it.
 std::uint32_t crc(const std::string& bytes) {
@@ -90,15 +67,7 @@ std::string filteredRows(const std::uint8_t* rows, std::size_t stride, int heigh
 // (0 grey, 4 grey and alpha).
 std::string png(int width, int height, char bitDepth, char colourType, const std::string& raw,
                 int level) {
-  const Zlib& z = zlib();
-  uLongf size = z.bound(static_cast<uLong>(raw.size()));
-  std::string packed(size, '\0');
-  if (z.compress(reinterpret_cast<Bytef*>(packed.data()), &size,
-                 reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()),
-                 level) != Z_OK) {
-    throw PlatformFailure("cannot write a PNG: out of memory");
-  }
-  packed.resize(size);
+  const std::string packed = zlibStream(raw, level);
 
   std::string out = "\x89PNG\r\n\x1a\n";
   std::string header;
