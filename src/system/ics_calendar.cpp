@@ -26,7 +26,7 @@ const IcalModule& icalModule() {
 }
 
 std::string fileText(const std::filesystem::path& path) {
-  const std::string shown = shownText(path.string());
+  const std::string shown = shownText(cutPath(path.string()));
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec))
     throw IcsError("cannot read " + shown + ": a folder");
@@ -50,8 +50,8 @@ IcsCalendar IcsCalendar::read(const std::filesystem::path& path) {
   std::string error;
   IcalCalendar* calendar = module.parse(text, error);
   if (!calendar) {
-    throw IcsError(shownText(path.string()) +
-                   " is not a usable iCalendar file: " + shownText(error));
+    throw IcsError(shownText(cutPath(path.string())) +
+                   " is not a usable iCalendar file: " + shownText(cutValue(error)));
   }
   return IcsCalendar(module, calendar);
 }

@@ -120,7 +120,10 @@ stderr_gone=""
 [ -s "$work/data/jkcal-screen-001.png" ] || fail "stderr gone: no screen dump"
 
 # Too few file descriptors for the window's connection: said so, not taken for no display.
-for limit in 4 5; do
+# (Not under the sanitizers: their own checks need descriptors of their own.)
+limits="4 5"
+grep -qa "AddressSanitizer" "$jkcal" && limits=""
+for limit in $limits; do
   # The shell's own redirections need descriptors above 10: they are made before the limit.
   (ulimit -n "$limit" && exec timeout 10 "$jkcal" --host sdl --data-dir "$work") </dev/null \
     2>"$work/err"
