@@ -47,12 +47,14 @@ fuzz: build
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
-# Contact sheets of the pictures: alone, and under the month page.
+# Contact sheets of the pictures (alone, and under the month page) and of the font's 256
+# characters.
 sheets: build
 	mkdir -p out
 	./$(BUILD)/design_sheet out/designs.png
 	./$(BUILD)/design_sheet --pages out/design-pages.png
-	@echo "wrote out/designs.png and out/design-pages.png"
+	/usr/bin/python3 tools/font_sheet.py out/font.png
+	@echo "wrote out/designs.png, out/design-pages.png and out/font.png"
 
 # A Debian package of the program: $(BUILD)/jkcal_*.deb.
 deb: build

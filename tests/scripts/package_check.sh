@@ -1,0 +1,27 @@
+#!/bin/sh
+# The Debian package as `make deb` makes it, checked as Debian checks packages: lintian finds no
+# error or warning but the maintainer address (the project has no public one yet), and none of
+# the hardening or stripping notes; the licence and the scalable icon are in it.
+set -u
+build="$1"
+command -v lintian >/dev/null 2>&1 && command -v dpkg-shlibdeps >/dev/null 2>&1 ||
+  { echo "SKIP: lintian or dpkg-dev is not installed"; exit 77; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; fail "cpack"; }
+deb=$(ls "$work"/jkcal_*.deb)
+# lintian leaves a file of its own in the temporary folder.
+mkdir "$work/tmp"
+TMPDIR="$work/tmp" lintian -I -E --pedantic --no-tag-display-limit "$deb" >"$work/tags" 2>&1
+problems=$(grep -E '^[EW]: ' "$work/tags" | grep -vE ' bogus-mail-host(-in-debian-changelog)? ')
+[ -z "$problems" ] || fail "lintian: $problems"
+notes=$(grep -E 'hardening-no-|binary-has-unneeded-section' "$work/tags")
+[ -z "$notes" ] || fail "lintian: $notes"
+dpkg-deb -c "$deb" >"$work/files"
+grep -q '\./usr/share/icons/hicolor/scalable/apps/jkcal\.svg$' "$work/files" || fail "no SVG icon"
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/jkcal/copyright | grep -q '^License: Expat$' ||
+  fail "the copyright file names no licence"
+echo "package check: ok"
