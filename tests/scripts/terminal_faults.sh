@@ -133,7 +133,7 @@ case "$case_" in
     } >"$dir/gone.sh"
     chmod +x "$dir/gone.sh"
     jkcal="$dir/gone.sh"
-    start 80 30 C.UTF-8 --host terminal
+    start 80 30 C.UTF-8 --host terminal --printer "pdf:$dir"
     waitFor "YEARLY CALENDAR" 5 || fail "no menu"
     keys Right Down Enter
     keys Enter

@@ -102,7 +102,7 @@ mkfifo "$work/gone"
 exec 3>"$work/gone"
 wait $!
 stderr_gone=1
-start
+start --printer "pdf:$work/data"
 keys Right Down Return
 keys Return
 sleep 0.3
