@@ -8,7 +8,8 @@
 - key to canvas: for 100 keys typed at the year prompt (a digit, then Backspace, ...), from the
   key event to the canvas drawn, and to the next animation frame after it;
 - the site's size, uncompressed and gzip-compressed (wasm + js + html + css);
-- idle: the renderer's processor use over 10 s at the menu;
+- at rest: the renderer's processor use over 10 s on each screen that waits for a key, beside
+  the same browser showing a plain text file, with the program's waits and drawings a second;
 - ASYNCIFY: the program's size and start-up drawing time without it (built once into
   build-web-noasync; that build stops at its first wait, after drawing the start-up screen).
 """
@@ -126,6 +127,42 @@ def idle_cpu(driver, url, profile, wait=True):
     return (after - before) / hertz / (end - start) * 100
 
 
+# Each screen that waits for a key, reached by its keys from a fresh start.
+RESTING_SCREENS = [
+    ("the menu", "{Right}"),
+    ("the year prompt", "{Down}{Enter}"),
+    ("the yearly display", "{Down}{Enter}1987{Enter}D"),
+    ("a help page", "{Right}{Right}{Right}{Enter}"),
+    ("the occasion list", "{Right}{Down}{Enter}{Enter}"),
+    ("the month page editor", "{Enter}1987{Enter}{Down}{Down}{Enter}{Enter}{Down}{Enter}"),
+]
+
+
+def type_script(driver, script):
+    import key_scripts
+    from selenium.webdriver.common.action_chains import ActionChains
+    for kind, value in key_scripts.parse(script):
+        if kind == "keys":
+            ActionChains(driver).send_keys(value).perform()
+            time.sleep(0.3)
+
+
+def resting_screen(driver, url, profile, script, seconds=10):
+    """The renderer's processor use (% of one core) on the screen the keys lead to, and the
+    program's key waits and canvas drawings a second meanwhile."""
+    driver.get(url)
+    wait_for(driver, "return window.jkcalPage && jkcalPage.firstScreenAt !== null")
+    type_script(driver, script)
+    time.sleep(4)  # past the start's own work (the program's optimised compile among it)
+    hertz = os.sysconf("SC_CLK_TCK")
+    counts = "return [jkcalPage.keyWaits, jkcalPage.screensShown]"
+    (waits, shown), before, start = driver.execute_script(counts), renderer_ticks(profile), time.time()
+    time.sleep(seconds)
+    (waits2, shown2), after, end = driver.execute_script(counts), renderer_ticks(profile), time.time()
+    span = end - start
+    return ((after - before) / hertz / span * 100, (waits2 - waits) / span, (shown2 - shown) / span)
+
+
 def ms(values):
     values = sorted(values)
     return "median %.1f ms, 95th %.1f ms, max %.1f ms" % (
@@ -163,10 +200,13 @@ def main():
         drawn, frames = key_latency(driver)
         print("key to canvas (%d keys): %s" % (len(drawn), ms(drawn)))
         print("key to the next animation frame after the drawing: %s" % ms(frames))
-        menu = idle_cpu(driver, url, profile)
         plain = idle_cpu(driver, url.replace("index.html", "style.css"), profile, wait=False)
-        print("idle at the menu: %.2f%% of one core (renderer, 10 s); the same browser showing a "
-              "plain text file: %.2f%%" % (menu, plain))
+        print("at rest, the renderer's use of one core over 10 s (the same browser showing a "
+              "plain text file: %.2f%%):" % plain)
+        for name, script in RESTING_SCREENS:
+            cpu, waits, shown = resting_screen(driver, url, profile, script)
+            print("  %-22s %.2f%% (%+.2f points), %.1f key waits and %.1f drawings a second"
+                  % (name + ":", cpu, cpu - plain, waits, shown))
     if os.environ.get("JKCAL_BENCH_QUICK"):
         return
     plain = without_asyncify(build)

@@ -84,8 +84,8 @@ class Page:
         """Waits as the headless host's {Snap} does: the keys read, a clock tick passes."""
         reads = self.value("jkcalPage.keyWaits")
         start = time.time()
-        self.wait_for("return jkcalPage.keyWaits >= %d || jkcalPage.endStatus !== null"
-                      % (reads + 2))
+        self.wait_for("return jkcalPage.resting || jkcalPage.keyWaits >= %d ||"
+                      " jkcalPage.endStatus !== null" % (reads + 2))
         time.sleep(max(0, 1.5 * TICK - (time.time() - start)))
 
     def type(self, keys):
@@ -109,6 +109,22 @@ class Page:
         self.driver.execute_script("jkcalPage.requestSnapshot()")
         self.wait_for("return jkcalPage.snapshot !== null")
         return bytes(int(c) for c in self.value("jkcalPage.snapshot"))
+
+
+def outside_the_mark(pixels, expected):
+    """The pixels that differ, leaving out the month page editor's mark where the page shows it
+    and the snapshot does not: the editor draws the mark after each key read and takes it away
+    before the next, a headless snapshot is taken at the read, and a page at rest shows the
+    mark. The mark is one row of 9 pixels under a text cell (x 8c-8 .. 8c, y 8r-1)."""
+    differing = [i for i, (a, b) in enumerate(zip(pixels, expected)) if a != b]
+    if not differing:
+        return 0
+    ys = {i // 640 for i in differing}
+    xs = sorted(i % 640 for i in differing)
+    y = ys.pop() if len(ys) == 1 else -1
+    is_mark = (len(differing) == 9 and y % 8 == 7 and xs[0] % 8 == 0 and
+               xs == list(range(xs[0], xs[0] + 9)) and all(pixels[i] for i in differing))
+    return 0 if is_mark else len(differing)
 
 
 def snapshot(out_dir, name):
@@ -144,8 +160,9 @@ class BrowserCase(unittest.TestCase):
         os.makedirs(path, exist_ok=True)
         return path
 
-    def expect_same_screens(self, script, data_dir=None):
-        """The page and the headless host, given the same keys, show the same pixels."""
+    def expect_same_screens(self, script, data_dir=None, editing_page=False):
+        """The page and the headless host, given the same keys, show the same pixels (the month
+        page editor's mark aside where `editing_page`)."""
         data_dir = data_dir or self.folder("data")
         out = headless(script, data_dir, self.folder("out-%d" % len(os.listdir(self.work))))
         snaps = {}
@@ -153,7 +170,10 @@ class BrowserCase(unittest.TestCase):
         self.assertTrue(snaps, "the script takes no snapshot")
         for name, pixels in snaps.items():
             expected = snapshot(out, name)
-            differing = sum(1 for a, b in zip(pixels, expected) if a != b)
+            if editing_page:
+                differing = outside_the_mark(pixels, expected)
+            else:
+                differing = sum(1 for a, b in zip(pixels, expected) if a != b)
             self.assertEqual(differing, 0, "%d pixels differ at {Snap %s}" % (differing, name))
         return out
 
@@ -205,7 +225,8 @@ class Screens(BrowserCase):
     def test_month_page_with_picture_and_typed_text(self):
         self.page.open()
         self.expect_same_screens("{Enter}1987{Enter}{Down}{Down}{Enter}{Enter}{Down}{Enter}"
-                                 "{Snap page}Birthday{Right}{Right}Ann{Snap typed}")
+                                 "{Snap page}Birthday{Right}{Right}Ann{Snap typed}",
+                                 editing_page=True)
 
     def test_yearly_display_and_help_pages(self):
         self.page.open()
@@ -264,7 +285,7 @@ class Touch(BrowserCase):
         self.driver.execute_cdp_cmd("Input.insertText", {"text": "1987"})
         self.page.settle()
         self.tap_keys("Enter", "Down", "Down", "Enter", "Enter", "Down", "Enter")
-        self.assertEqual(self.page.snapshot(), snapshot(out, "page"))
+        self.assertEqual(outside_the_mark(self.page.snapshot(), snapshot(out, "page")), 0)
         # No gesture leaves the program: the screen takes no panning or zoom.
         self.assertEqual(self.page.value(
             "getComputedStyle(document.getElementById('screen')).touchAction"), "none")

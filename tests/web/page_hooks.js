@@ -11,6 +11,7 @@
     beepsSounded: 0,
     screensShown: 0,
     keyWaits: 0,          // the program's waits for a key with none typed
+    resting: false,       // the program sleeps at rest until a key comes
     firstScreenAt: null,
     programStartedAt: null,
     dumps: 0,
@@ -40,25 +41,43 @@
   on('dump', () => { page.dumps += 1; });
   on('import', () => { page.imports += 1; });
   on('ended', (d) => { page.endStatus = d.status; });
-  on('key-wait', () => {
+  let restingSince = 0;
+  on('key-wait', (d) => {
     page.keyWaits += 1;
-    takeRequestedSnapshot();
+    if (d.resting) {
+      page.resting = true;
+      restingSince = performance.now();
+    }
+    takeRequestedSnapshot(true);
   });
+  on('awake', () => { page.resting = false; });
 
   // The screen as it stands when the program reads the keyboard once every key typed has been
   // read and a clock tick has passed with none waiting: the moment a headless run's snapshot
   // shows.
+  // At rest the program reads no more: the screen it rests on is the one its last read saw, taken
+  // once it has rested a tick.
   let quietSince;  // undefined: none asked for; null: keys still being read
+  let restCheck = 0;
   function requestSnapshot() {
     page.snapshot = null;
     quietSince = null;
+    clearInterval(restCheck);
+    restCheck = setInterval(() => takeRequestedSnapshot(false), 10);
   }
-  function takeRequestedSnapshot() {
+  // atRead: called as the program reads the keyboard and finds nothing, rather than by the
+  // check of the rest.
+  function takeRequestedSnapshot(atRead) {
     if (quietSince === undefined) return;
     const now = performance.now();
-    if (quietSince === null) quietSince = now;
-    if (now - quietSince < TickMilliseconds) return;
+    const rested = page.resting && now - restingSince >= TickMilliseconds;
+    if (!rested) {
+      if (page.resting || !atRead) return;
+      if (quietSince === null) quietSince = now;
+      if (now - quietSince < TickMilliseconds) return;
+    }
     quietSince = undefined;
+    clearInterval(restCheck);
     const canvas = document.getElementById('screen');
     const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     let lit = '';

@@ -116,11 +116,18 @@ void InteractiveHost::pumpWaitingForKey(int timeoutMs) {
 }
 
 void InteractiveHost::restUntilInput() {
-  while (keys_.empty() && !closed_) {
-    const int messageMs =
-        message_.empty() ? KeyWait::Forever : clock_.millisecondsToTick(messageEnds_);
-    pumpWaitingForKey(soonest(messageMs, timerMilliseconds()));
+  atRest_ = true;
+  try {
+    while (keys_.empty() && !closed_) {
+      const int messageMs =
+          message_.empty() ? KeyWait::Forever : clock_.millisecondsToTick(messageEnds_);
+      pumpWaitingForKey(soonest(messageMs, timerMilliseconds()));
+    }
+  } catch (...) {
+    atRest_ = false;
+    throw;
   }
+  atRest_ = false;
 }
 
 void InteractiveHost::updateMessage() {

@@ -74,6 +74,9 @@ class InteractiveHost : public Host {
   // True while the program waits for input with no key typed ahead (a read of the keyboard found
   // nothing, or the program is at rest), false in the other waits.
   bool waitingForKey() const { return waitingForKey_; }
+  // True while the program is at rest: it sleeps until input comes (or a message's end, or a
+  // timer of the host's), having left the screen as it will stay.
+  bool atRest() const { return atRest_; }
   // The message shown beside the screen now (empty for none), for a host that draws it again.
   const std::string& shownMessage() const { return message_; }
 
@@ -100,6 +103,7 @@ class InteractiveHost : public Host {
   bool printerWaiting_ = false;
   bool bySignal_ = false;
   bool waitingForKey_ = false;
+  bool atRest_ = false;
   MessageLog& log_;
   std::string message_;
   std::string arrived_;           // the latest message, not yet shown

@@ -19,9 +19,10 @@ EM_JS(void, jkcalShowScreen,
                                     typingLine);
       });
 
-EM_JS(void, jkcalSleep, (int milliseconds, int readingKeys), {
-  Asyncify.handleSleep(
-      function(wakeUp) { Module.jkcalPage.sleep(milliseconds, readingKeys, wakeUp); });
+EM_JS(void, jkcalSleep, (int milliseconds, int readingKeys, int resting), {
+  Asyncify.handleSleep(function(wakeUp) {
+    Module.jkcalPage.sleep(milliseconds, readingKeys != 0, resting != 0, wakeUp);
+  });
 });
 
 EM_JS(void, jkcalWake, (), { Module.jkcalPage.wake(); });
@@ -119,8 +120,8 @@ void showScreen(const Frame& frame, Cursor cursor) {
                   size(text), frame.typingLine);
 }
 
-void sleep(int milliseconds, bool readingKeys) {
-  jkcalSleep(milliseconds, readingKeys);
+void sleep(int milliseconds, bool readingKeys, bool resting) {
+  jkcalSleep(milliseconds, readingKeys, resting);
 }
 void wake() {
   jkcalWake();

@@ -21,9 +21,12 @@ struct Cursor {
 void attach(void* host);
 // Shows the frame's pixels with the cursor over them, and its text for screen readers.
 void showScreen(const Frame& frame, Cursor cursor);
-// Yields to the browser for up to `milliseconds`; returns sooner once wake() was called.
-// `readingKeys`: the program is reading the keyboard and no key is waiting.
-void sleep(int milliseconds, bool readingKeys);
+// Yields to the browser for up to `milliseconds` (UntilWoken: no limit); returns sooner once
+// wake() was called.
+inline constexpr int UntilWoken = -1;
+// `readingKeys`: the program is reading the keyboard and no key is waiting; `resting`: it is at
+// rest, the screen as it will stay until a key.
+void sleep(int milliseconds, bool readingKeys, bool resting);
 // Ends the current sleep as soon as the browser's event handler that called it has returned.
 void wake();
 void beep();

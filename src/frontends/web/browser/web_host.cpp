@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "frontends/common/host_cursor.h"
+#include "frontends/common/key_wait.h"
 #include "frontends/common/monitor_image.h"
 #include "frontends/web/browser/web_printer.h"
 #include "frontends/web/print_page.h"
@@ -34,9 +35,14 @@ WebHost::~WebHost() {
 }
 
 // Events reach the host between the program's waits (the page calls in), so a wait of 0 has
-// nothing to handle; a longer one yields the browser until its time is up or a key wakes it.
+// nothing to handle; a longer one yields the browser until its time is up or a key wakes it, and
+// one at rest (KeyWait::Forever) until a key or the tab closing wakes it, with no timer at all.
 void WebHost::pumpEvents(int timeoutMs) {
-  if (timeoutMs > 0) page::sleep(timeoutMs, waitingForKey());
+  if (timeoutMs == KeyWait::Forever) {
+    page::sleep(page::UntilWoken, waitingForKey(), atRest());
+  } else if (timeoutMs > 0) {
+    page::sleep(timeoutMs, waitingForKey(), atRest());
+  }
 }
 
 void WebHost::show(const Frame& frame) {

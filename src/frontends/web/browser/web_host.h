@@ -19,8 +19,9 @@ namespace jk {
 //   closing.
 //   Not: signals, a printer destination (the browser's print dialog is the printer), a dump
 //   folder (the browser's downloads are).
-// The key queue, the clock, the waits and the messages are the interactive host's; while the
-// program waits the page has the browser. When the tab closes the next key read or clock wait
+// The key queue, the clock, the waits and the messages are the interactive host's: at rest the
+// program sleeps until a key, a message's end or the tab closing, and while it waits the page has
+// the browser. When the tab closes the next key read or clock wait
 // throws HostClosed.
 class WebHost : public InteractiveHost {
  public:
@@ -42,8 +43,6 @@ class WebHost : public InteractiveHost {
 
  protected:
   void pumpEvents(int timeoutMs) override;
-  // The page's tests compare the canvas with the snapshots at each read that finds no key.
-  bool sleepsAtRest() const override { return false; }
   void show(const Frame& frame) override;
   void showMessage(const std::string& text) override;
 

@@ -12,12 +12,13 @@ import * as program from './program.js';
 let resumeProgram = null;
 let sleepTimer = 0;
 
-// The program yields for up to `milliseconds`; `resume` carries it on. `readingKeys`: it is
-// reading the keyboard and no key is waiting.
-export function sleep(milliseconds, readingKeys, resume) {
+// The program yields for up to `milliseconds`, or with a negative number until woken (at rest:
+// no timer runs at all); `resume` carries it on. `readingKeys`: it is reading the keyboard and no
+// key is waiting; `resting`: it is at rest, its screen as it stays until a key.
+export function sleep(milliseconds, readingKeys, resting, resume) {
   resumeProgram = resume;
-  sleepTimer = setTimeout(resumeNow, milliseconds);
-  if (readingKeys) tell('key-wait');
+  sleepTimer = milliseconds >= 0 ? setTimeout(resumeNow, milliseconds) : 0;
+  if (readingKeys) tell('key-wait', { resting });
 }
 
 function resumeNow() {
@@ -25,6 +26,7 @@ function resumeNow() {
   clearTimeout(sleepTimer);
   const resume = resumeProgram;
   resumeProgram = null;
+  tell('awake');
   resume();
 }
 

@@ -5,7 +5,9 @@
 //   start      { storage }             the program's script is being loaded
 //   running    {}                      the program's runtime is about to run main
 //   screen     {}                      a new screen is on the canvas
-//   key-wait   {}                      the program waits for a key with none typed
+//   key-wait   { resting }             the program waits for a key with none typed (resting: at
+//                                      rest, until a key comes)
+//   awake      {}                      the program goes on after a wait
 //   beep       { sounded }             a beep (sounded: it reached the audio output)
 //   download   { name }                a file was handed to the browser
 //   print-job  { bytes, pages }        a text print job is on its sheets
