@@ -842,6 +842,9 @@ class YearCalendar(BrowserCase):
                                    "DTEND:20270302T200000Z", "RRULE:FREQ=WEEKLY;COUNT=4",
                                    "EXDATE:20270316T180000Z"])
                     + vevent("3", ["SUMMARY:Dentist", "DTSTART:20270310T223000Z"])
+                    # A zone named with no VTIMEZONE: the browser's and libical's own zones.
+                    + vevent("6", ["SUMMARY:Berlin", "DTSTART;TZID=Europe/Berlin:20270312T233000",
+                                   "RRULE:FREQ=WEEKLY;COUNT=3"])
                     + vevent("4", ["SUMMARY:Trip", "DTSTART;VALUE=DATE:20270320",
                                    "DTEND;VALUE=DATE:20270322"])
                     + vevent("5", ["SUMMARY:Zoë", "DTSTART;VALUE=DATE:20270704"])

@@ -222,8 +222,37 @@ function cancelled(component) {
   return String(component.getFirstPropertyValue('status') || '').toUpperCase() === 'CANCELLED';
 }
 
+// A TZID the file gives no VTIMEZONE for leaves ical.js a floating time; the browser knows the
+// zone by name (as libical does natively), so the wall clock there is taken into the local one.
+function unresolvedZone(time) {
+  if (time.isDate || !time.timezone || !time.zone || time.zone.tzid !== 'floating') return null;
+  try {
+    new Intl.DateTimeFormat('en-US', { timeZone: time.timezone });
+    return time.timezone;
+  } catch (unknown) {
+    return null;
+  }
+}
+
+// The moment the wall clock of `time` shows in the zone named `tzid`.
+function zonedInstant(time, tzid) {
+  const wall = Date.UTC(time.year, time.month - 1, time.day, time.hour, time.minute, time.second);
+  const format = new Intl.DateTimeFormat('en-US', {
+    timeZone: tzid, hourCycle: 'h23', year: 'numeric', month: 'numeric', day: 'numeric',
+    hour: 'numeric', minute: 'numeric', second: 'numeric',
+  });
+  let guess = wall;
+  for (let i = 0; i < 2; ++i) {  // the second pass settles a guess across a change of offset
+    const parts = Object.fromEntries(format.formatToParts(new Date(guess))
+      .map((p) => [p.type, Number(p.value)]));
+    guess += wall - Date.UTC(parts.year, parts.month - 1, parts.day, parts.hour, parts.minute,
+                             parts.second);
+  }
+  return new Date(guess);
+}
+
 // The local days from `from` to before `to` one occurrence stands on.
-function occurrenceDays(start, end, name, from, to, out, seen) {
+function occurrenceDays(start, end, name, from, to, out, seen, tzid) {
   let first;
   let after;  // the day after its last
   let key;
@@ -233,8 +262,9 @@ function occurrenceDays(start, end, name, from, to, out, seen) {
     if (after <= first) after = nextDay(first);
     key = first.getTime();
   } else {
-    const begins = start.toJSDate();
-    const ends = end ? end.toJSDate() : begins;
+    const moment = (time) => (tzid ? zonedInstant(time, tzid) : time.toJSDate());
+    const begins = moment(start);
+    const ends = end ? moment(end) : begins;
     first = localDay(begins);
     after = nextDay(localDay(ends > begins ? new Date(ends.getTime() - 1) : begins));
     key = begins.getTime();
@@ -251,9 +281,11 @@ function occurrenceDays(start, end, name, from, to, out, seen) {
 function eventDays(event, from, to, out) {
   const seen = new Set();
   const name = (summary) => String(summary || '').replace(/[\t\r\n]/g, ' ');
+  const tzid = unresolvedZone(event.startDate);
   if (!event.isRecurring()) {
     if (!cancelled(event.component)) {
-      occurrenceDays(event.startDate, event.endDate, name(event.summary), from, to, out, seen);
+      occurrenceDays(event.startDate, event.endDate, name(event.summary), from, to, out, seen,
+                     tzid);
     }
     return;
   }
@@ -264,7 +296,7 @@ function eventDays(event, from, to, out) {
     const details = event.getOccurrenceDetails(next);
     if (cancelled(details.item.component)) continue;
     occurrenceDays(details.startDate, details.endDate, name(details.item.summary), from, to, out,
-                   seen);
+                   seen, tzid);
   }
 }
 
