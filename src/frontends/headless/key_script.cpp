@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "platform/cp437.h"
+#include "system/shown_text.h"
 
 namespace jk {
 
@@ -57,7 +58,7 @@ int parseCount(std::string_view text, int max, std::string_view what) {
   int value = -1;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || value < 0 || value > max) {
-    throw ScriptError("bad number in {" + std::string(what) + "}: '" + std::string(text) + "'");
+    throw ScriptError("bad number in {" + cutValue(what) + "}: '" + cutValue(text) + "'");
   }
   return value;
 }
@@ -80,7 +81,7 @@ ScriptStep parseBraced(std::string_view inside) {
   if (word == "wait") return ScriptWait{parseCount(argument, 1'000'000, inside)};
   if (word == "snap") {
     if (!validSnapName(argument))
-      throw ScriptError("bad snapshot name in {" + std::string(inside) + "}");
+      throw ScriptError("bad snapshot name in {" + cutValue(inside) + "}");
     return ScriptSnap{std::string(argument)};
   }
   if (space == std::string_view::npos) {
@@ -89,7 +90,7 @@ ScriptStep parseBraced(std::string_view inside) {
       if (named.name == word) return ScriptKey{named.key};
     }
   }
-  throw ScriptError("unknown key name {" + std::string(inside) + "}");
+  throw ScriptError("unknown key name {" + cutValue(inside) + "}");
 }
 
 // A code point as it is usually written: U+ and at least four hexadecimal digits.

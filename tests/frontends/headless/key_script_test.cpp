@@ -37,6 +37,20 @@ TEST(KeyScript, BadScriptsAreRefused) {
   }
 }
 
+// A huge bad name is quoted cut short, not whole.
+TEST(KeyScript, AHugeBadNameIsCutInTheMessage) {
+  const std::string huge(100'000, '9');
+  for (const std::string& bad : {"{" + huge + "}", "{Wait " + huge + "}", "{Snap /" + huge + "}"}) {
+    try {
+      parseKeyScript(bad);
+      FAIL() << "refused";
+    } catch (const ScriptError& e) {
+      EXPECT_LT(std::string(e.what()).size(), 300u);
+      EXPECT_NE(std::string(e.what()).find("..."), std::string::npos);
+    }
+  }
+}
+
 TEST(KeyScript, AnUnmappableCharacterIsNamedByItsCodePoint) {
   try {
     parseKeyScript("ab\xE2\x82\xAC");
