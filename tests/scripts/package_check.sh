@@ -15,7 +15,7 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2
 deb=$(ls "$work"/jkcal_*.deb)
 # lintian leaves a file of its own in the temporary folder.
 mkdir "$work/tmp"
-TMPDIR="$work/tmp" lintian -I -E --pedantic --no-tag-display-limit "$deb" >"$work/tags" 2>&1
+TMPDIR="$work/tmp" lintian -I -E --pedantic --tag-display-limit 0 "$deb" >"$work/tags" 2>&1
 problems=$(grep -E '^[EW]: ' "$work/tags" | grep -vE ' bogus-mail-host(-in-debian-changelog)? ')
 [ -z "$problems" ] || fail "lintian: $problems"
 notes=$(grep -E 'hardening-no-|binary-has-unneeded-section' "$work/tags")
