@@ -211,6 +211,7 @@ TEST(Commands, RefuseBadInputWithOneLineAndLeaveNoFileBehind) {
       {{"year", "1987", "-o", ""}, "-o needs a file name"},
       {{"month", "1987", "3", "--crlf", "-o", png}, "month takes no --crlf"},
       {{"calendar", "1987", "--crlf", "-o", folder.string()}, "calendar takes no --crlf"},
+      {{"designs", "--paper", "a4"}, "designs takes no --paper"},
       {{"year", std::string(100'000, '9')}, "year '99999"},
       {{"month", "1987", std::string(100'000, 'M'), "-o", png}, "month 'MMMM"},
   };

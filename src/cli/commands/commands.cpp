@@ -73,6 +73,8 @@ void refuseOptions(const Options& a, bool output, bool printer, bool design) {
   if (!printer && !a.printer.empty()) throw UsageError(a.command + " takes no --printer");
   // The printer's line ends belong to the printouts, the commands that take --printer.
   if (!printer && a.crlf) throw UsageError(a.command + " takes no --crlf");
+  // Paper is for what is printed or written as a PDF.
+  if (!printer && !output && a.paper) throw UsageError(a.command + " takes no --paper");
   if (!design && (!a.designs.empty() || a.occasions || !a.ics.empty())) {
     throw UsageError(a.command + " takes no --design, --occasions or --ics");
   }
