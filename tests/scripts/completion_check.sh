@@ -61,6 +61,19 @@ for typing in '"chr' "'jack" "mot" "'mot"; do
   [ -s "$work/run/p$n.png" ] || fail "--design $completed does not run"
 done
 
+# calendar's MON=NAME, after a quote too.
+fresh
+typed "jkcal calendar 2027 -o c.pdf --design dec=\"chr"
+key Tab
+shows "--design dec=\"CHRISTMAS TREE\"" || fail "MON=\"NAME does not complete"
+key Enter
+for _ in $(seq 100); do [ -s "$work/run/c.pdf" ] && break; sleep 0.1; done
+[ -s "$work/run/c.pdf" ] || fail "--design dec=\"CHRISTMAS TREE\" does not run"
+fresh
+typed "jkcal calendar 2027 -o c.pdf --design jan=sno"
+key Tab
+shows "--design jan=SNOWMAN" || fail "MON=NAME does not complete"
+
 # Month names in the MONTH position only.
 fresh
 typed "jkcal month "
