@@ -182,6 +182,22 @@ export function lineTyped(typing) {
   }
 }
 
+// With the soft keyboard up the browser shows only part of the page: the screen stays in that
+// part (the keys under it follow as far as they fit), rather than scrolling out at the top.
+const frame = document.getElementById('frame');
+if (window.visualViewport) {
+  const keepScreenInView = () => {
+    if (!barShown()) return;
+    const view = window.visualViewport;
+    const box = frame.getBoundingClientRect();
+    if (box.top < view.offsetTop || box.bottom > view.offsetTop + view.height) {
+      window.scrollTo({ top: window.scrollY + box.top - view.offsetTop, behavior: 'instant' });
+    }
+  };
+  window.visualViewport.addEventListener('resize', keepScreenInView);
+  typed.addEventListener('focus', () => setTimeout(keepScreenInView, 300));
+}
+
 // Tapping the screen on a touch screen brings up the soft keyboard.
 canvas.addEventListener('pointerup', (event) => {
   if (event.pointerType === 'touch' || event.pointerType === 'pen') typed.focus();
