@@ -1,6 +1,7 @@
 #include "frontends/common/monitor_image.h"
 
 #include <algorithm>
+#include <array>
 
 namespace jk {
 
@@ -8,6 +9,17 @@ namespace {
 
 constexpr int MonitorWidth = 1280;
 constexpr int MonitorHeight = 960;
+
+// Each of four bits doubled, for a row stretched to twice its width.
+constexpr std::array<std::uint8_t, 16> DoubledBits = [] {
+  std::array<std::uint8_t, 16> table{};
+  for (unsigned four = 0; four < 16; ++four) {
+    unsigned bits = 0;
+    for (int i = 3; i >= 0; --i) bits = bits << 2 | ((four >> i) & 1 ? 3u : 0u);
+    table[four] = static_cast<std::uint8_t>(bits);
+  }
+  return table;
+}();
 
 }  // namespace
 
@@ -43,11 +55,11 @@ TwoColourImage monitorPicture(const ScreenPixels& pixels) {
     }
     packedRow = sy;
     const std::uint8_t* from = &pixels[static_cast<std::size_t>(sy) * W];
-    for (std::size_t byte = 0; byte < stride; ++byte) {
-      std::uint8_t bits = 0;
-      for (int i = 0; i < 4; ++i)
-        bits = static_cast<std::uint8_t>(bits << 2 | (from[4 * byte + i] ? 3 : 0));
-      row[byte] = bits;
+    for (std::size_t byte = 0; byte < stride; ++byte, from += 4) {
+      // Four screen pixels, lit or not, each doubled: 0b0101 becomes 0b00110011.
+      const unsigned four =
+          (from[0] != 0) << 3 | (from[1] != 0) << 2 | (from[2] != 0) << 1 | (from[3] != 0);
+      row[byte] = DoubledBits[four];
     }
   }
   return image;
