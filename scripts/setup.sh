@@ -13,6 +13,8 @@ packages=(cmake ninja-build g++ pkg-config zlib1g-dev libgtest-dev libgmock-dev 
           libical-dev tzdata python3-icalendar
           man-db desktop-file-utils bash-completion tmux poppler-utils cups printer-driver-cups-pdf clang
           libclang-rt-dev clang-format xvfb xdotool strace util-linux
+          # Terminals that show images (sixel, kitty's protocol) and screenshots of them.
+          xterm kitty libgl1-mesa-dri imagemagick
           # The package's check: dpkg-shlibdeps for its Depends, and lintian.
           dpkg-dev file lintian)
 # npm fetches the web page's ical.js; a Node.js installed otherwise may bring its own npm.

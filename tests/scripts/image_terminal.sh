@@ -1,13 +1,15 @@
 #!/bin/sh
-# The month page as an image in a real sixel terminal: xterm as a VT340 on a private X server
-# shows March 1987 with HEART as the headless snapshot's exact pixels, each a whole block of the
-# terminal's pixels, in a UTF-8 locale and under LANG=C; at the end the image is gone.
-#   xterm_image.sh JKCAL SCREEN_MATCH LANG
+# The month page as an image in a real terminal on a private X server: xterm as a VT340 (sixel)
+# or kitty (its own protocol) shows March 1987 with HEART as the headless snapshot's exact
+# pixels, each a whole block of the terminal's pixels, in a UTF-8 locale and under LANG=C; at
+# the end the image is gone.
+#   image_terminal.sh JKCAL SCREEN_MATCH xterm|kitty LANG
 set -u
 jkcal="$1"
 match="$2"
-lang="$3"
-for tool in Xvfb xterm xdotool import convert fc-list; do
+terminal="$3"
+lang="$4"
+for tool in Xvfb "$terminal" xdotool import convert fc-list; do
   command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 fc-list | grep -q "DejaVu Sans Mono" || { echo "SKIP: no DejaVu Sans Mono"; exit 77; }
@@ -21,7 +23,7 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() {
-  echo "FAIL ($lang): $*"
+  echo "FAIL ($terminal, $lang): $*"
   [ -f "$work/err" ] && sed 's/^/  stderr: /' "$work/err"
   exit 1
 }
@@ -49,7 +51,14 @@ echo \$? >"$work/status"
 exec sleep 600
 EOS
 chmod +x "$work/run.sh"
-xterm -ti vt340 -fa 'DejaVu Sans Mono' -fs 10 -geometry 110x45+0+0 -e "$work/run.sh" &
+if [ "$terminal" = xterm ]; then
+  xterm -ti vt340 -fa 'DejaVu Sans Mono' -fs 10 -geometry 110x45+0+0 -e "$work/run.sh" &
+else
+  # Drawn with the processor where the X server has no graphics card.
+  LIBGL_ALWAYS_SOFTWARE=1 kitty --config NONE -o font_family='DejaVu Sans Mono' -o font_size=10 \
+    -o initial_window_width=900 -o initial_window_height=800 -o remember_window_size=no \
+    "$work/run.sh" >"$work/terminal.log" 2>&1 &
+fi
 term=$!
 win=""
 for _ in $(seq 100); do
@@ -57,9 +66,9 @@ for _ in $(seq 100); do
   [ -n "$win" ] && break
   sleep 0.1
 done
-[ -n "$win" ] || fail "no xterm window"
+[ -n "$win" ] || fail "no $terminal window"
 sleep 1.5
-# xterm takes no synthetic key events: real ones (XTEST) go where the pointer is.
+# Terminals take no synthetic key events: real ones (XTEST) go where the pointer is.
 xdotool mousemove 400 300
 keys() { for k in "$@"; do xdotool key "$k"; sleep 0.15; done; }
 keys Return 1 9 8 7 Return Down Down Return Return Down Down Down Down Down Down Down Down Down Return
@@ -76,4 +85,4 @@ sleep 0.5
 import -window root "$work/after.png"
 convert "$work/after.png" -colorspace gray -depth 8 "$work/after.pgm"
 "$match" "$work/after.pgm" "$work/page.pgm" >/dev/null && fail "the image stayed after the end"
-echo "xterm image ($lang): ok"
+echo "$terminal image ($lang): ok"
