@@ -112,6 +112,20 @@ TEST(IcsOnMonthPage, EventsStandOnTheirDaysAsAMonthFileWouldPutThem) {
   }
 }
 
+TEST(IcsOnMonthPage, TheCalendarsMonthPagesTakeThemAlike) {
+  const LocalZone zone("Asia/Tokyo");
+  const TempFolder files("ics");
+  writeBytes(files / "mixed.ics", calendar(MixedEvents));
+  const auto run = runJkcal({"calendar", "2027", "-o", files.string(), "--design", "HEART", "--ics",
+                             (files / "mixed.ics").string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(readFile(files / "2027-03.png"), pageWith({"--ics", (files / "mixed.ics").string()}));
+  EXPECT_EQ(runJkcal({"calendar", "2027", "-o", files.string(), "--ics",
+                      (files / "missing.ics").string()})
+                .status,
+            2);
+}
+
 TEST(IcsOnMonthPage, AfterTheMonthFileInOrderOfStartAcrossFiles) {
   const LocalZone zone("UTC");
   const TempFolder data("data");
