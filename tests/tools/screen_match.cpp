@@ -6,6 +6,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -52,6 +53,13 @@ int main(int argc, char** argv) {
     std::cerr << "usage: screen_match SHOT.pgm PAGE.pgm (binary PGM files)\n";
     return 2;
   }
+  std::vector<std::pair<int, int>> lit;
+  for (int y = 0; y < page.height; ++y) {
+    for (int x = 0; x < page.width; ++x) {
+      if (page.lit(x, y)) lit.emplace_back(x, y);
+    }
+  }
+  if (lit.empty()) lit.emplace_back(0, 0);
   constexpr int LargestOffset = 64;
   long best = -1;
   int bestBw = 0, bestBh = 0, bestLeft = 0, bestTop = 0;
@@ -59,11 +67,12 @@ int main(int argc, char** argv) {
     for (int bh = 1; bh <= 12; ++bh) {
       for (int top = 0; top <= LargestOffset && top + page.height * bh <= shot.height; ++top) {
         for (int left = 0; left <= LargestOffset && left + page.width * bw <= shot.width; ++left) {
-          // A quick look at a spread of pixels first.
+          // A quick look at a spread of pixels first, half of them lit ones: a blank screen
+          // matches a mostly dark page nearly everywhere.
           int sampled = 0;
           for (int i = 0; i < 600; ++i) {
-            const int x = (i * 151) % page.width;
-            const int y = (i * 37) % page.height;
+            const auto [x, y] = i % 2 ? lit[static_cast<std::size_t>(i) * 7919 % lit.size()]
+                                      : std::pair{(i * 151) % page.width, (i * 37) % page.height};
             sampled += blockEqual(shot, page, x, y, left, top, bw, bh);
           }
           if (sampled < 540) continue;
