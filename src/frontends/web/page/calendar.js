@@ -11,7 +11,7 @@ import { calendarPdf } from './calendar_pdf.js';
 import { download, nextName } from './downloads.js';
 import { calendarEventLines } from './ics.js';
 import { tell } from './observe.js';
-import { pictureSheet, showJob, textSheet } from './print.js';
+import { pictureSheet, pixelCanvas, showJob, textSheet } from './print.js';
 import { say } from './status.js';
 import * as storage from './storage.js';
 
@@ -80,14 +80,7 @@ function programPages(year, firstMonth, monday, files, eventLines) {
 
 // The screen as the page shows it, white on black: a PNG the sheet scales with sharp pixels.
 function screenPng(pixels) {
-  const canvas = document.createElement('canvas');
-  canvas.width = ScreenWidth;
-  canvas.height = ScreenHeight;
-  const context = canvas.getContext('2d');
-  const data = context.createImageData(ScreenWidth, ScreenHeight);
-  const words = new Uint32Array(data.data.buffer);
-  for (let i = 0; i < pixels.length; ++i) words[i] = pixels[i] ? 0xffffffff : 0xff000000;
-  context.putImageData(data, 0, 0);
+  const canvas = pixelCanvas(pixels, ScreenWidth, ScreenHeight);
   return new Promise((resolve, reject) => canvas.toBlob(
       (png) => (png ? resolve(png) : reject(new Error('the browser could not make the picture'))),
       'image/png'));

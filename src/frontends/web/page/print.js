@@ -150,15 +150,21 @@ export function printText(bytes, layout) {
   setTimeout(openPrintDialog, 0);
 }
 
+// A canvas of the pixels, row by row, white where a pixel is lit and black elsewhere.
+export function pixelCanvas(lit, width, height) {
+  const canvas = document.createElement('canvas');
+  canvas.width = width;
+  canvas.height = height;
+  const context = canvas.getContext('2d');
+  const data = context.createImageData(width, height);
+  const words = new Uint32Array(data.data.buffer);
+  for (let i = 0; i < lit.length; ++i) words[i] = lit[i] ? 0xffffffff : 0xff000000;
+  context.putImageData(data, 0, 0);
+  return canvas;
+}
+
 export function saveScreenDump(grey, width, height, layout) {
-  const picture = document.createElement('canvas');
-  picture.width = width;
-  picture.height = height;
-  const pictureContext = picture.getContext('2d');
-  const data = pictureContext.createImageData(width, height);
-  const pixels = new Uint32Array(data.data.buffer);
-  for (let i = 0; i < grey.length; ++i) pixels[i] = grey[i] ? 0xffffffff : 0xff000000;
-  pictureContext.putImageData(data, 0, 0);
+  const picture = pixelCanvas(grey, width, height);
   const name = nextName('jkcal-screen', '.png');
   picture.toBlob((png) => {
     if (!png) return say('screen dump failed: the browser could not make the PNG');
