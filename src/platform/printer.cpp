@@ -6,58 +6,66 @@
 
 namespace jk {
 
-void Printer::send(char byte) {
-  const auto b = static_cast<unsigned char>(byte);
+namespace {
+
+// Control bytes take no room on the line.
+int printableCount(std::string_view text) {
+  int count = 0;
+  for (char c : text) count += static_cast<unsigned char>(c) >= 32 ? 1 : 0;
+  return count;
+}
+
+}  // namespace
+
+int Printer::columnAfter(std::string_view text) const {
+  // A carriage return starts the count again.
+  const std::size_t cr = text.rfind('\r');
+  if (cr == std::string_view::npos) return column_ + printableCount(text);
+  return printableCount(text.substr(cr + 1));
+}
+
+void Printer::writeText(std::string_view text) {
+  if (text.empty()) return;
+  PrinterDevice& device = host_.printer();
   try {
-    if (b >= 32 && width_ != NoLineBreak && column_ >= width_) {
-      host_.printer().write("\r\n");
-      column_ = 0;
+    // Text that cannot reach the line's end goes to the device as it is, in one piece.
+    if (width_ == NoLineBreak || static_cast<int>(text.size()) <= width_ - column_) {
+      device.write(text);
+      column_ = columnAfter(text);
+      return;
     }
-    host_.printer().write(std::string_view(&byte, 1));
+    // Otherwise in as few pieces as the line breaks allow: a printable byte that finds the line
+    // full has the driver's CR LF in front of it.
+    int column = column_;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      const auto b = static_cast<unsigned char>(text[at]);
+      if (b >= 32 && column >= width_) {
+        if (at > start) device.write(text.substr(start, at - start));
+        device.write("\r\n");
+        column = 0;
+        start = at;
+      }
+      if (b == 13) {
+        column = 0;
+      } else if (b >= 32) {
+        ++column;
+      }
+    }
+    if (start < text.size()) device.write(text.substr(start));
+    column_ = column;
   } catch (const PlatformFailure&) {
     column_ = 0;  // the job is abandoned; the next one starts on a fresh line
     throw;
   }
-  if (b == 13) {
-    column_ = 0;
-  } else if (b >= 32) {
-    ++column_;
-  }
-}
-
-void Printer::writeText(std::string_view text) {
-  while (!text.empty()) {
-    // Printable bytes that fit on the line go to the device in one piece; any other byte, and
-    // the first past the line's end, one at a time.
-    const int room = width_ == NoLineBreak ? static_cast<int>(text.size()) : width_ - column_;
-    std::size_t run = 0;
-    while (run < text.size() && static_cast<int>(run) < room &&
-           static_cast<unsigned char>(text[run]) >= 32) {
-      ++run;
-    }
-    if (run == 0) {
-      send(text.front());
-      text.remove_prefix(1);
-      continue;
-    }
-    try {
-      host_.printer().write(text.substr(0, run));
-    } catch (const PlatformFailure&) {
-      column_ = 0;
-      throw;
-    }
-    column_ += static_cast<int>(run);
-    text.remove_prefix(run);
-  }
 }
 
 void Printer::feedLines(int count) {
-  for (int i = 0; i < count; ++i) send('\n');
+  for (int i = 0; i < count; ++i) writeText("\n");
 }
 
 void Printer::endLine() {
-  send('\r');
-  send('\n');
+  writeText("\r\n");
 }
 
 void Printer::moveToColumn(int n) {

@@ -32,7 +32,8 @@ class Printer {
   int column() const { return column_; }
 
  private:
-  void send(char byte);
+  // The column once `text` stands on the line from the current column.
+  int columnAfter(std::string_view text) const;
 
   Host& host_;
   int width_ = DefaultWidth;

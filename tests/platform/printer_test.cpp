@@ -23,6 +23,35 @@ TEST(Printer, WidthNoLineBreakNeverBreaks) {
   EXPECT_EQ(host.printed(), std::string(300, 'x'));
 }
 
+// Text that carries its own line ends: a carriage return starts the count again, other control
+// bytes take no room, and the driver's break still falls on the first printable byte past the
+// width.
+TEST(Printer, ControlBytesInTheTextKeepTheirMeaning) {
+  struct Case {
+    int width;
+    std::string text;
+    std::string printed;
+    int column;
+  };
+  const Case cases[] = {
+      {5, "abcd\r\nefghij", "abcd\r\nefghi\r\nj", 1},
+      {5, "abcde\r\n", "abcde\r\n", 0},
+      {5, "abc\a\ndefg", "abc\a\nde\r\nfg", 2},
+      {2, "\n\n\nxyz", "\n\n\nxy\r\nz", 1},
+      {0, "ab", "\r\na\r\nb", 1},
+      {Printer::NoLineBreak, std::string(100, 'x') + "\r\n" + std::string(300, 'y'),
+       std::string(100, 'x') + "\r\n" + std::string(300, 'y'), 300},
+  };
+  for (const Case& c : cases) {
+    ScriptedHost host({});
+    Printer printer(host);
+    printer.setWidth(c.width);
+    printer.writeText(c.text);
+    EXPECT_EQ(host.printed(), c.printed) << c.width << " " << c.text;
+    EXPECT_EQ(printer.column(), c.column) << c.width << " " << c.text;
+  }
+}
+
 TEST(Printer, LineFeedsDoNotCountCarriageReturnResets) {
   ScriptedHost host({});
   Printer printer(host);
