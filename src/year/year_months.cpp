@@ -24,8 +24,12 @@ MonthTable fillMonthTable() {
 DayNumberTexts buildDayNumberText() {
   DayNumberTexts texts;
   for (int day = 1; day <= 31; ++day) {
-    const std::string front = day < 10 ? " " : "";
-    texts[static_cast<std::size_t>(day - 1)] = front + numberText(day) + " ";
+    // The number's own form (a blank and its digits) with one more blank in front of one digit.
+    char* text = texts.chars_.data() + DayNumberTexts::Width * (day - 1);
+    text[0] = ' ';
+    text[1] = day < 10 ? ' ' : static_cast<char>('0' + day / 10);
+    text[2] = static_cast<char>('0' + day % 10);
+    text[3] = ' ';
   }
   return texts;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/week_start.h"
 
@@ -15,8 +16,24 @@ struct MonthRow {
 // Months 1 (January) to 12 (December), stored from index 0.
 using MonthTable = std::array<MonthRow, 12>;
 
-// The day numbers 1 to 31 as they stand in a week line, four characters each, stored from index 0.
-using DayNumberTexts = std::array<std::string, 31>;
+// The day numbers 1 to 31 as they stand in a week line, four characters each. They are kept
+// one after the other, so that the days of one week line are one piece of text.
+class DayNumberTexts {
+ public:
+  static constexpr int Width = 4;
+
+  // "  1 " .. " 31 ".
+  std::string_view day(int d) const { return days(d, d); }
+  // Days first to last (1 <= first <= last <= 31) as they stand side by side in a week line.
+  std::string_view days(int first, int last) const {
+    return {chars_.data() + Width * (first - 1),
+            static_cast<std::size_t>(Width * (last - first + 1))};
+  }
+
+ private:
+  friend DayNumberTexts buildDayNumberText();
+  std::array<char, 31 * Width> chars_{};
+};
 
 // Everything the year's page is composed from.
 struct YearCalendar {
@@ -29,9 +46,7 @@ struct YearCalendar {
 
   const MonthRow& month(int m) const { return months[static_cast<std::size_t>(m - 1)]; }
   int monthStartWeekday(int m) const { return startWeekday[static_cast<std::size_t>(m - 1)]; }
-  const std::string& dayText(int day) const {
-    return dayNumberText[static_cast<std::size_t>(day - 1)];
-  }
+  std::string_view dayText(int day) const { return dayNumberText.day(day); }
 };
 
 // The fixed list of names and lengths, February at 28 days.

@@ -44,11 +44,14 @@ TEST(YearMonths, WorkedExamples) {
 
 TEST(YearMonths, DayNumberTextsAreFourWideAndRightAligned) {
   const DayNumberTexts texts = buildDayNumberText();
-  EXPECT_EQ(texts[0], "  1 ");
-  EXPECT_EQ(texts[8], "  9 ");
-  EXPECT_EQ(texts[9], " 10 ");
-  EXPECT_EQ(texts[30], " 31 ");
-  for (const auto& text : texts) EXPECT_EQ(text.size(), 4u);
+  EXPECT_EQ(texts.day(1), "  1 ");
+  EXPECT_EQ(texts.day(9), "  9 ");
+  EXPECT_EQ(texts.day(10), " 10 ");
+  EXPECT_EQ(texts.day(31), " 31 ");
+  for (int d = 1; d <= 31; ++d) EXPECT_EQ(texts.day(d).size(), 4u);
+  // A week line's days are the texts side by side.
+  EXPECT_EQ(texts.days(8, 11), "  8   9  10  11 ");
+  EXPECT_EQ(texts.days(29, 31), " 29  30  31 ");
 }
 
 TEST(YearMonths, MonthTableStartsFromTheFixedList) {

@@ -9,7 +9,7 @@ namespace {
 std::vector<std::string> composed(int year) {
   const YearPage page = composeYearPage(yearCalendarFor(year));
   std::vector<std::string> lines;
-  for (int n = 1; n <= YearPage::Lines; ++n) lines.push_back(page.line(n));
+  for (int n = 1; n <= YearPage::Lines; ++n) lines.emplace_back(page.line(n));
   return lines;
 }
 
