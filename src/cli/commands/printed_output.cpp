@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 #include "cli/command_line.h"
 #include "cli/commands/command_error.h"
@@ -21,25 +22,34 @@ namespace jk {
 
 namespace {
 
-std::string withLineFeeds(const std::string& bytes) {
+std::string withLineFeeds(std::string_view bytes) {
   std::string text;
   text.reserve(bytes.size());
   std::size_t from = 0;
-  for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
-       at = bytes.find("\r\n", at + 2)) {
-    text.append(bytes, from, at - from);
+  for (std::size_t at = bytes.find('\r'); at != std::string_view::npos;
+       at = bytes.find('\r', at + 1)) {
+    if (at + 1 == bytes.size() || bytes[at + 1] != '\n') continue;  // a CR alone stays
+    text.append(bytes.substr(from, at - from));
     from = at + 1;  // the line feed stays
   }
-  text.append(bytes, from, std::string::npos);
+  text.append(bytes.substr(from));
   return text;
 }
 
 // The text up to its last printed line, which keeps its one line feed.
-std::string withoutClosingLineFeeds(std::string text) {
+void dropClosingLineFeeds(std::string& text) {
   const std::size_t last = text.find_last_not_of('\n');
   text.resize(last == std::string::npos ? 0 : last + 1);
   if (!text.empty()) text += '\n';
-  return text;
+}
+
+// What -o FILE.txt and standard output are given: the printer's bytes with --crlf, otherwise
+// the text with line feeds alone.
+void writeAsText(const Options& a, const std::string& bytes, ClosingFeeds closing) {
+  if (a.crlf) return writeRequestedOutput(a.output, bytes);
+  std::string text = withLineFeeds(bytes);
+  if (closing == ClosingFeeds::DropFromText) dropClosingLineFeeds(text);
+  writeRequestedOutput(a.output, text);
 }
 
 // Hang-up, termination or interrupt while a job is printed.
@@ -92,15 +102,13 @@ void deliverPrintout(const Options& a, const std::string& bytes, ClosingFeeds cl
   if (!a.printer.empty() && !a.format.empty()) {
     throw UsageError("--format names what -o - writes, not what a printer is sent");
   }
-  std::string text = a.crlf ? bytes : withLineFeeds(bytes);
-  if (!a.crlf && closing == ClosingFeeds::DropFromText) text = withoutClosingLineFeeds(text);
   if (!a.printer.empty()) return sendToPrinter(a.printer, chosenPaper(a), bytes);
   switch (requestedOutput(a, OutputKind::Text)) {
     case OutputKind::Pdf:
       return writeRequestedOutput(a.output,
                                   textPdf(paginate(bytes), textPageLayout(chosenPaper(a))));
     case OutputKind::Text:
-      return writeRequestedOutput(a.output, text);
+      return writeAsText(a, bytes, closing);
     case OutputKind::Png:
     case OutputKind::Other:
       break;

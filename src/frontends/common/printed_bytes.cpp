@@ -11,6 +11,8 @@ class PrinterOnlyHost : public Host, private PrinterDevice {
  public:
   std::string bytes;
 
+  PrinterOnlyHost() { bytes.reserve(8192); }  // a printed page or two without regrowing
+
   void present(const Screen&) override {}
   std::optional<Key> pollKey() override { return std::nullopt; }
   std::int64_t ticks() override { return 0; }
