@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "app/calendar_products.h"
+#include "frontends/common/printed_bytes.h"
 #include "year/year_months.h"
 #include "year/year_page.h"
 
@@ -24,6 +26,17 @@ void BM_ComposeAllYearPages(benchmark::State& state) {
                                                        benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ComposeAllYearPages)->Unit(benchmark::kMicrosecond);
+
+// What `jkcal year 1987` does before it writes: the page composed and printed into the bytes of
+// one printer job.
+void BM_PrintYearCalendar(benchmark::State& state) {
+  for (auto _ : state) {
+    const std::string bytes =
+        jk::printedBytes([](jk::Printer& printer) { jk::printYearCalendar(printer, 1987); });
+    benchmark::DoNotOptimize(bytes.data());
+  }
+}
+BENCHMARK(BM_PrintYearCalendar)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
