@@ -25,10 +25,10 @@ dpkg-deb -c "$deb" >"$work/files"
 grep -q '\./usr/share/icons/hicolor/scalable/apps/jkcal\.svg$' "$work/files" || fail "no SVG icon"
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/jkcal/copyright | grep -q '^License: Expat$' ||
   fail "the copyright file names no licence"
-# The packaged program loads only what every command needs: the C library and the unwinder its
-# modules share. The terminal's libraries, zlib and the rest are loaded when a command uses them.
+# The packaged program loads only what every command needs, the C library. The unwinder, the
+# terminal's libraries, zlib and the rest are loaded when a run uses them.
 dpkg-deb -x "$deb" "$work/root"
 needed=$(readelf -d "$work/root/usr/bin/jkcal" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' |
-  grep -vxE 'libc\.so\.6|libgcc_s\.so\.1|ld-linux-x86-64\.so\.2')
+  grep -vxE 'libc\.so\.6|ld-linux-x86-64\.so\.2')
 [ -z "$needed" ] || fail "the program loads at every start: $needed"
 echo "package check: ok"
