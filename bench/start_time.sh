@@ -1,7 +1,8 @@
 #!/bin/sh
 # Whole-process start-up against the Unix tools, every command in one interleaved run: each round
 # runs `jkcal year 1987`, `cal -y 1987`, the month page as PNG and as PDF, and pcal's PostScript
-# month, a few times each, so that a change in the machine's load falls on all of them alike.
+# month, a few times each, in an order that turns from round to round, so that a change in the
+# machine's load falls on all of them alike.
 # Prints each command's median over all rounds and the ratios of medians that matter: the yearly
 # calendar against cal (at most 0.75 is the aim), the PNG against pcal (1.5), the PDF (3).
 #   bench/start_time.sh [BUILD or PROGRAM] [ROUNDS]   (scripts/setup.sh bench: hyperfine, cal, pcal)
@@ -18,12 +19,16 @@ work=$(mktemp -d "$PWD/.start-time.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
+# The command that comes first in a round runs slower (the machine wakes to hyperfine's start),
+# so each round starts with the next command in turn.
+set -- "$jkcal year 1987" "cal -y 1987" "$jkcal month 1987 3 --design HEART -o x.png" \
+  "$jkcal month 1987 3 --design HEART -o x.pdf" "pcal -o x.ps 3 1987"
 i=0
 while [ "$i" -lt "$rounds" ]; do
-  hyperfine -N --warmup 2 --runs 10 --style none --export-json "round-$i.json" \
-    "$jkcal year 1987" "cal -y 1987" \
-    "$jkcal month 1987 3 --design HEART -o x.png" "$jkcal month 1987 3 --design HEART -o x.pdf" \
-    "pcal -o x.ps 3 1987" >/dev/null
+  hyperfine -N --warmup 3 --runs 10 --style none --export-json "round-$i.json" "$@" >/dev/null
+  first=$1
+  shift
+  set -- "$@" "$first"
   i=$((i + 1))
 done
 python3 - "$rounds" "$jkcal" <<'PY'

@@ -1,9 +1,11 @@
 #include "platform/graphics_screen.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <numbers>
 #include <vector>
+
+#include "platform/sine_cosine.h"
+#include "platform/whole_numbers.h"
 
 namespace jk {
 
@@ -20,7 +22,7 @@ int index(int x, int y) {
 }  // namespace
 
 int circleVerticalRadius(int r) {
-  const int b = static_cast<int>(std::nearbyint(r * 5.0 / 12.0));
+  const int b = static_cast<int>(nearestWhole(r * 5.0 / 12.0));
   return b < 1 ? 1 : b;
 }
 
@@ -119,13 +121,14 @@ void GraphicsScreen::drawArc(int cx, int cy, int r, int colour, double start, do
   const double a = r < 1 ? 1 : r;
   const double b = circleVerticalRadius(r);
   while (end < start) end += 2 * std::numbers::pi;
-  const int steps = static_cast<int>(std::ceil((end - start) * 4 * a)) + 1;
+  const int steps = static_cast<int>(wholeAbove((end - start) * 4 * a)) + 1;
   int lastX = 0;
   int lastY = 0;
   for (int i = 0; i <= steps; ++i) {
     const double t = start + (end - start) * i / steps;
-    const int x = cx + static_cast<int>(std::nearbyint(a * std::cos(t)));
-    const int y = cy - static_cast<int>(std::nearbyint(b * std::sin(t)));
+    const SineCosine angle = sineCosine(t);
+    const int x = cx + static_cast<int>(nearestWhole(a * angle.cosine));
+    const int y = cy - static_cast<int>(nearestWhole(b * angle.sine));
     if (i > 0 && (std::abs(x - lastX) > 1 || std::abs(y - lastY) > 1)) {
       const auto pen = pen_;
       drawLine(lastX, lastY, x, y, colour);

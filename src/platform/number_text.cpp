@@ -1,4 +1,5 @@
 #include "platform/number_text.h"
+#include "platform/whole_numbers.h"
 
 #include <cctype>
 #include <cmath>
@@ -19,7 +20,7 @@ std::string numberText(double value) {
   const float v = static_cast<float>(value);
   std::string text = v < 0 ? "-" : " ";
   const double magnitude = std::fabs(static_cast<double>(v));
-  if (magnitude == std::floor(magnitude) && magnitude < 1e7) {
+  if (magnitude == wholeBelow(magnitude) && magnitude < 1e7) {
     return text + std::to_string(static_cast<long long>(magnitude));
   }
   // Up to seven significant digits, as single precision holds them.
@@ -66,7 +67,7 @@ float readNumber(std::string_view field) {
 }
 
 double wholeNumber(double value) {
-  return std::nearbyint(value);
+  return nearestWhole(value);
 }
 
 }  // namespace jk

@@ -1,6 +1,5 @@
 #include "platform/platform.h"
-
-#include <cmath>
+#include "platform/whole_numbers.h"
 
 namespace jk {
 
@@ -21,7 +20,7 @@ Key Platform::waitKey() {
 }
 
 int pauseTicks(double seconds) {
-  return static_cast<int>(std::nearbyint(seconds * TicksPerSecond));
+  return static_cast<int>(nearestWhole(seconds * TicksPerSecond));
 }
 
 void Platform::pause(double seconds) {

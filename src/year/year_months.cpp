@@ -1,8 +1,7 @@
 #include "year/year_months.h"
 
-#include <cmath>
-
 #include "platform/number_text.h"
+#include "platform/whole_numbers.h"
 
 namespace jk {
 
@@ -50,9 +49,9 @@ int monthStartWeekday(int month, int year) {
   // 2200 and 2300 passed.
   const int c1 = countedYear < 1900.0f ? 1 : 0;
   const int c2 =
-      countedYear > 2000.0f ? static_cast<int>(std::floor((countedYear - 2000.0f) / 100.0f)) : 0;
-  const int d = static_cast<int>(std::floor(1.25f * countedYear)) + c1 - c2 +
-                static_cast<int>(std::floor(2.59f * (countedMonth - 2.0f)));
+      countedYear > 2000.0f ? static_cast<int>(wholeBelow((countedYear - 2000.0f) / 100.0f)) : 0;
+  const int d = static_cast<int>(wholeBelow(1.25f * countedYear)) + c1 - c2 +
+                static_cast<int>(wholeBelow(2.59f * (countedMonth - 2.0f)));
   return d % 7 + 1;
 }
 

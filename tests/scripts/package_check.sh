@@ -1,7 +1,8 @@
 #!/bin/sh
 # The Debian package as `make deb` makes it, checked as Debian checks packages: lintian finds no
 # error or warning but the maintainer address (the project has no public one yet), and none of
-# the hardening or stripping notes; the licence and the scalable icon are in it.
+# the hardening or stripping notes; the licence and the scalable icon are in it; the program
+# loads no shared library at start that not every command needs.
 set -u
 build="$1"
 command -v lintian >/dev/null 2>&1 && command -v dpkg-shlibdeps >/dev/null 2>&1 ||
@@ -24,4 +25,10 @@ dpkg-deb -c "$deb" >"$work/files"
 grep -q '\./usr/share/icons/hicolor/scalable/apps/jkcal\.svg$' "$work/files" || fail "no SVG icon"
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/jkcal/copyright | grep -q '^License: Expat$' ||
   fail "the copyright file names no licence"
+# The packaged program loads only what every command needs, the C library. The unwinder, the
+# terminal's libraries, zlib and the rest are loaded when a run uses them.
+dpkg-deb -x "$deb" "$work/root"
+needed=$(readelf -d "$work/root/usr/bin/jkcal" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' |
+  grep -vxE 'libc\.so\.6|ld-linux-x86-64\.so\.2')
+[ -z "$needed" ] || fail "the program loads at every start: $needed"
 echo "package check: ok"

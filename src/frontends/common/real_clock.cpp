@@ -1,8 +1,7 @@
 #include "frontends/common/real_clock.h"
 
-#include <cmath>
-
 #include "platform/host.h"
+#include "platform/whole_numbers.h"
 
 namespace jk {
 
@@ -15,19 +14,19 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 }  // namespace
 
 std::int64_t RealClock::ticks() const {
-  return static_cast<std::int64_t>(std::floor(secondsSince(start_) * TicksPerSecond));
+  return static_cast<std::int64_t>(wholeBelow(secondsSince(start_) * TicksPerSecond));
 }
 
 int RealClock::millisecondsToNextTick() const {
   const double now = secondsSince(start_);
-  const double next = (std::floor(now * TicksPerSecond) + 1) / TicksPerSecond;
-  return std::max(1, static_cast<int>(std::ceil((next - now) * 1000)));
+  const double next = (wholeBelow(now * TicksPerSecond) + 1) / TicksPerSecond;
+  return std::max(1, static_cast<int>(wholeAbove((next - now) * 1000)));
 }
 
 int RealClock::millisecondsToTick(std::int64_t tick) const {
   const double now = secondsSince(start_);
   const double at = static_cast<double>(tick) / TicksPerSecond;
-  return std::max(1, static_cast<int>(std::ceil((at - now) * 1000)));
+  return std::max(1, static_cast<int>(wholeAbove((at - now) * 1000)));
 }
 
 }  // namespace jk

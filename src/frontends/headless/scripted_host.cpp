@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -14,6 +13,7 @@
 #include "frontends/headless/screen_snapshot.h"
 #include "platform/failure.h"
 #include "platform/screen_image.h"
+#include "platform/whole_numbers.h"
 #include "printing/printer_destination.h"
 #include "system/disk_file_store.h"
 #include "system/new_file.h"
@@ -223,13 +223,13 @@ int ScriptedHost::printJobs() const {
 
 std::int64_t ScriptedHost::ticks() {
   return static_cast<std::int64_t>(
-      std::floor(static_cast<double>(microseconds_) * TicksPerSecond / 1e6));
+      wholeBelow(static_cast<double>(microseconds_) * TicksPerSecond / 1e6));
 }
 
 void ScriptedHost::waitForNextTick() {
   const std::int64_t target = ticks() + 1;
   microseconds_ =
-      static_cast<std::int64_t>(std::ceil(static_cast<double>(target) * 1e6 / TicksPerSecond));
+      static_cast<std::int64_t>(wholeAbove(static_cast<double>(target) * 1e6 / TicksPerSecond));
   while (ticks() < target) ++microseconds_;
 }
 
