@@ -1,6 +1,5 @@
 #include "year/year_months.h"
 
-#include "platform/number_text.h"
 #include "platform/whole_numbers.h"
 
 namespace jk {
