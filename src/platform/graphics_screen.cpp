@@ -143,9 +143,10 @@ void GraphicsScreen::drawArc(int cx, int cy, int r, int colour, double start, do
 template <typename Paint>
 void GraphicsScreen::floodRegion(int x, int y, int border, Paint paint) {
   // Scan-line flood fill over the 4-connected pixels that are not of the border colour, with an
-  // explicit stack. A separate visited map keeps the fill from stopping at pixels it painted.
+  // explicit stack. A separate visited map keeps the fill from stopping at pixels it painted;
+  // a bit a pixel, as a page of letters and pictures fills many regions.
   if (!onScreen(x, y) || pixel(x, y) == border) return;
-  std::vector<std::uint8_t> visited(Width * Height, 0);
+  std::vector<bool> visited(Width * Height, false);
   auto open = [&](int px, int py) {
     return onScreen(px, py) && !visited[index(px, py)] && pixels_[index(px, py)] != border;
   };
@@ -158,7 +159,7 @@ void GraphicsScreen::floodRegion(int x, int y, int border, Paint paint) {
     while (open(left - 1, seed.y)) --left;
     int right = seed.x;
     while (open(right + 1, seed.y)) ++right;
-    for (int px = left; px <= right; ++px) visited[index(px, seed.y)] = 1;
+    for (int px = left; px <= right; ++px) visited[index(px, seed.y)] = true;
     for (int ny : {seed.y - 1, seed.y + 1}) {
       bool inRun = false;
       for (int px = left; px <= right; ++px) {

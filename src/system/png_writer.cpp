@@ -44,30 +44,30 @@ void putChunk(std::string& out, const char* type, const std::string& data) {
   putBigEndian(out, crc(body));
 }
 
-// The rows, each behind its filter byte: a row that repeats the one above (a stretched picture
-// has many) is stored as the "up" filter's zeros, which pack to almost nothing at once; any other
-// row as it is.
-std::string filteredRows(const std::uint8_t* rows, std::size_t stride, int height) {
-  std::string raw;
-  raw.reserve(static_cast<std::size_t>(height) * (stride + 1));
+// The rows packed, each behind its filter byte: a row that repeats the one above (a stretched
+// picture has many) is given as the "up" filter's zeros, which pack to almost nothing at once;
+// any other row as it is. A row at a time, so that the filtered picture is never held whole.
+std::string packedRows(const std::uint8_t* rows, std::size_t stride, int height, int level) {
+  ZlibPacker packer(level);
+  std::string row(stride + 1, '\0');
+  const std::string repeated = '\2' + std::string(stride, '\0');
   for (int y = 0; y < height; ++y) {
-    const char* row = reinterpret_cast<const char*>(rows) + static_cast<std::size_t>(y) * stride;
-    if (y > 0 && std::equal(row, row + stride, row - stride)) {
-      raw += '\2';
-      raw.append(stride, '\0');
+    const char* from = reinterpret_cast<const char*>(rows) + static_cast<std::size_t>(y) * stride;
+    if (y > 0 && std::equal(from, from + stride, from - stride)) {
+      packer.add(repeated);
     } else {
-      raw += '\0';
-      raw.append(row, stride);
+      std::copy(from, from + stride, row.begin() + 1);
+      packer.add(row);
     }
   }
-  return raw;
+  return packer.finish();
 }
 
-// The PNG of the rows given, filtered (filteredRows), of the bit depth and colour type given
-// (0 grey, 4 grey and alpha).
-std::string png(int width, int height, char bitDepth, char colourType, const std::string& raw,
-                int level) {
-  const std::string packed = zlibStream(raw, level);
+// The PNG of the rows given, of the bit depth and colour type given (0 grey, 4 grey and
+// alpha), each row `stride` bytes.
+std::string png(int width, int height, char bitDepth, char colourType, const std::uint8_t* rows,
+                std::size_t stride, int level) {
+  const std::string packed = packedRows(rows, stride, height, level);
 
   std::string out = "\x89PNG\r\n\x1a\n";
   std::string header;
@@ -92,13 +92,11 @@ void writeBytes(const std::filesystem::path& path, const std::string& data) {
 
 std::string encodePng(const GreyImage& image) {
   const auto width = static_cast<std::size_t>(image.width);
-  return png(image.width, image.height, 8, 0,
-             filteredRows(image.pixels.data(), width, image.height), Z_DEFAULT_COMPRESSION);
+  return png(image.width, image.height, 8, 0, image.pixels.data(), width, Z_DEFAULT_COMPRESSION);
 }
 
 std::string encodePng(const TwoColourImage& image) {
-  const std::string raw = filteredRows(image.rows.data(), image.stride(), image.height);
-  return png(image.width, image.height, 1, 0, raw, TwoColourLevel);
+  return png(image.width, image.height, 1, 0, image.rows.data(), image.stride(), TwoColourLevel);
 }
 
 std::string encodePng(const GreyAlphaImage& image) {
@@ -109,8 +107,7 @@ std::string encodePng(const GreyAlphaImage& image) {
     samples.push_back(image.alpha[i]);
   }
   const std::size_t stride = static_cast<std::size_t>(image.width) * 2;
-  return png(image.width, image.height, 8, 4, filteredRows(samples.data(), stride, image.height),
-             Z_DEFAULT_COMPRESSION);
+  return png(image.width, image.height, 8, 4, samples.data(), stride, Z_DEFAULT_COMPRESSION);
 }
 
 void writePng(const std::filesystem::path& path, const GreyImage& image) {
