@@ -1,5 +1,8 @@
 #include "platform/sine_cosine.h"
 
+#include <array>
+#include <cstddef>
+
 #include "platform/whole_numbers.h"
 
 namespace jk {
@@ -12,30 +15,30 @@ constexpr double HalfPiHigh = 0x1.921fb544p+0;
 constexpr double HalfPiLow = 6.077100506506192e-11;
 constexpr double TwoOverPi = 0.6366197723675814;
 
-// Taylor series about 0, for |r| <= pi/4, where the first term left out is below 1e-17.
+// Taylor series about 0, for |r| <= pi/4, where the first term left out is below 1e-17: the
+// coefficients of r^3, r^5, ... for the sine and of r^2, r^4, ... for the cosine.
+constexpr std::array<double, 7> SineTerms = {
+    1.0 / 6.0,        1.0 / 120.0,        1.0 / 5040.0,         1.0 / 362880.0,
+    1.0 / 39916800.0, 1.0 / 6227020800.0, 1.0 / 1307674368000.0};
+constexpr std::array<double, 8> CosineTerms = {
+    1.0 / 2.0,       1.0 / 24.0,        1.0 / 720.0,         1.0 / 40320.0,
+    1.0 / 3628800.0, 1.0 / 479001600.0, 1.0 / 87178291200.0, 1.0 / 20922789888000.0};
+
+// c[0] - x (c[1] - x (c[2] - ...)), by Horner's rule from the smallest term.
+template <std::size_t N>
+double alternatingSum(double x, const std::array<double, N>& c) {
+  double sum = c[N - 1];
+  for (std::size_t i = N - 1; i-- > 0;) sum = c[i] - x * sum;
+  return sum;
+}
+
 double sineNearZero(double r) {
   const double r2 = r * r;
-  double sum = 1.0 / 1307674368000.0;   // 1/15!
-  sum = 1.0 / 6227020800.0 - r2 * sum;  // 1/13!
-  sum = 1.0 / 39916800.0 - r2 * sum;    // 1/11!
-  sum = 1.0 / 362880.0 - r2 * sum;      // 1/9!
-  sum = 1.0 / 5040.0 - r2 * sum;        // 1/7!
-  sum = 1.0 / 120.0 - r2 * sum;         // 1/5!
-  sum = 1.0 / 6.0 - r2 * sum;           // 1/3!
-  return r - r * r2 * sum;
+  return r - r * r2 * alternatingSum(r2, SineTerms);
 }
 
 double cosineNearZero(double r) {
-  const double r2 = r * r;
-  double sum = 1.0 / 20922789888000.0;   // 1/16!
-  sum = 1.0 / 87178291200.0 - r2 * sum;  // 1/14!
-  sum = 1.0 / 479001600.0 - r2 * sum;    // 1/12!
-  sum = 1.0 / 3628800.0 - r2 * sum;      // 1/10!
-  sum = 1.0 / 40320.0 - r2 * sum;        // 1/8!
-  sum = 1.0 / 720.0 - r2 * sum;          // 1/6!
-  sum = 1.0 / 24.0 - r2 * sum;           // 1/4!
-  sum = 0.5 - r2 * sum;                  // 1/2!
-  return 1.0 - r2 * sum;
+  return 1.0 - r * r * alternatingSum(r * r, CosineTerms);
 }
 
 }  // namespace
