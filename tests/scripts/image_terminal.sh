@@ -36,12 +36,9 @@ printf '%s' '{Enter}1987{Enter}{Down}{Down}{Enter}{Enter}' \
   fail "no headless snapshot"
 convert "$work/snap/page.png" -colorspace gray -depth 8 "$work/page.pgm"
 
-: >"$work/display"
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-server=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-DISPLAY=":$(head -1 "$work/display")"
+. "$(dirname "$0")/x_server.sh"
+startXServer 1280x1024x24
+DISPLAY=$xDisplay
 export DISPLAY
 
 cat >"$work/run.sh" <<EOS

@@ -66,12 +66,9 @@ grep -q '"printer-failure"' "$work/out/events.jsonl" || fail "no printer failure
 grep -q "jkcal-pdf.so" "$work/err" || fail "the printer failure does not say why"
 
 if command -v Xvfb >/dev/null 2>&1; then
-  : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-  server=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-  [ -s "$work/display" ] || fail "Xvfb did not start"
-  display=":$(head -1 "$work/display")"
+  . "$(dirname "$0")/x_server.sh"
+  startXServer 800x600x24
+  display=$xDisplay
   DISPLAY=$display "$alone" --host sdl 2>"$work/err" </dev/null
   [ $? -eq 2 ] || fail "--host sdl without the module exits 2"
   [ "$(wc -l <"$work/err")" -eq 1 ] || fail "--host sdl: one line"

@@ -21,15 +21,10 @@ printf 'leak:libdbus-1.so\nleak:libX11.so\nleak:libSDL2\nleak:libxcb\n' >"$work/
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/leaks.supp:print_suppressions=0"
 fail() { echo "FAIL: $*"; [ -f "$work/err" ] && sed 's/^/  stderr: /' "$work/err"; exit 1; }
 
-# An X server on a display number of its own choosing.
+. "$(dirname "$0")/x_server.sh"
 start_server() {
-  : >"$work/display"
-  # -noreset: a server that resets as its last client leaves refuses the next one meanwhile.
-  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-  server=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-  [ -s "$work/display" ] || fail "Xvfb did not start"
-  DISPLAY=":$(head -1 "$work/display")"
+  startXServer 1024x768x24
+  DISPLAY=$xDisplay
   export DISPLAY
 }
 
