@@ -6,7 +6,9 @@
 // Most runs throw nothing, so instead of loading libgcc_s at every start the program defines
 // the unwinder's calls its runtime makes and forwards each to libgcc_s, opened on first use.
 // A module that loads libgcc_s itself gets the same one: it is opened by its name.
-// Linked only into the program built with GCC (the sanitizer build keeps the shared runtime).
+// These are the calls GCC's runtime makes; should it come to need another, the link takes
+// libgcc_s in again at start (package_check says so). Linked only into the program built with
+// GCC (the sanitizer build keeps the shared runtime).
 
 #include <dlfcn.h>
 #include <unistd.h>
