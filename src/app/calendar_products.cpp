@@ -1,5 +1,6 @@
 #include "app/calendar_products.h"
 
+#include <algorithm>
 #include <string>
 
 #include "designs/design_catalogue.h"
@@ -10,6 +11,7 @@
 #include "occasions/occasion_day.h"
 #include "occasions/occasion_file.h"
 #include "occasions/occasion_sheet.h"
+#include "platform/pc_text.h"
 #include "year/year_months.h"
 #include "year/year_page.h"
 #include "year/year_printout.h"
@@ -25,6 +27,12 @@ char upper(char c) {
 std::string upperCase(std::string_view text) {
   std::string out;
   for (char c : text) out += upper(c);
+  return out;
+}
+
+std::string lowerCase(std::string_view text) {
+  std::string out;
+  for (char c : text) out += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   return out;
 }
 
@@ -95,7 +103,7 @@ void printYearCalendar(Printer& printer, int year, WeekStart weekStart) {
   sendYearPage(printer, composeYearPage(calendar));
 }
 
-void drawMonthCalendar(Screen& screen, const MonthPageRequest& request) {
+std::vector<HiddenEntries> drawMonthCalendar(Screen& screen, const MonthPageRequest& request) {
   const MonthSetUp setUp = monthSetUp(request.year, request.month, request.weekStart);
   screen.setMode(ScreenMode::Graphics);
   screen.clear();
@@ -104,7 +112,28 @@ void drawMonthCalendar(Screen& screen, const MonthPageRequest& request) {
   std::vector<DayBoxText> texts;
   if (request.occasions) addOccasionTexts(texts, *request.occasions, setUp);
   for (const DayEntry& entry : request.moreEntries) texts.push_back({entry.day, entry.text});
-  if (!texts.empty()) writeDayBoxTexts(screen, setUp, texts);
+  std::vector<HiddenEntries> hidden;
+  if (texts.empty()) return hidden;
+  for (const HiddenDayTexts& day : writeDayBoxTexts(screen, setUp, texts)) {
+    HiddenEntries& entries = hidden.emplace_back();
+    entries.year = request.year;
+    entries.month = request.month;
+    entries.day = day.day;
+    for (std::size_t i : day.texts) entries.texts.push_back(texts[i].text);
+  }
+  return hidden;
+}
+
+std::string hiddenEntriesLine(const HiddenEntries& hidden) {
+  const std::string& name = monthRow(hidden.month).monthName;
+  std::string line = std::to_string(hidden.day) + " " + name.substr(0, 1) +
+                     lowerCase(name.substr(1)) + " " + std::to_string(hidden.year) + ": " +
+                     std::to_string(hidden.texts.size()) + " more not shown: ";
+  for (std::size_t i = 0; i < hidden.texts.size(); ++i) {
+    if (i > 0) line += ", ";
+    line += utf8Text(hidden.texts[i]);
+  }
+  return line;
 }
 
 std::array<int, 12> seasonalDesigns() {

@@ -42,9 +42,21 @@ struct MonthPageRequest {
   std::vector<DayEntry> moreEntries;
 };
 
+// A day of a month page whose box had no line left for some of its entries.
+struct HiddenEntries {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  std::vector<std::string> texts;  // the entries not shown, in order, in PC characters
+};
+
 // The month page on a cleared graphics screen: the picture, then the page over it, with
-// February's length and the first weekday computed as the yearly calendar computes them.
-void drawMonthCalendar(Screen& screen, const MonthPageRequest& request);
+// February's length and the first weekday computed as the yearly calendar computes them. Returns
+// the days whose boxes could not hold all their entries.
+std::vector<HiddenEntries> drawMonthCalendar(Screen& screen, const MonthPageRequest& request);
+
+// "10 March 2027: 3 more not shown: Charlie, Bravo, Delta", in UTF-8.
+std::string hiddenEntriesLine(const HiddenEntries& hidden);
 
 // The entries a source beyond the month files gives for one month of one year.
 using DayEntrySource = std::function<std::vector<DayEntry>(int year, int month)>;

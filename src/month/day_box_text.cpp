@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 
 #include "month/day_numbers.h"
 
@@ -33,7 +34,7 @@ std::vector<TextLine> freeLines(const MonthSetUp& month, int day) {
   return {{cell.row + 1, cell.column, BoxColumns}, {cell.row + 2, cell.column, BoxColumns}};
 }
 
-void writeClipped(Screen& screen, const TextLine& line, const std::string& text) {
+void writeClipped(Screen& screen, const TextLine& line, std::string_view text) {
   const int count = std::min(line.width, static_cast<int>(text.size()));
   for (int i = 0; i < count; ++i) {
     screen.putCell(line.row, line.column + i,
@@ -41,18 +42,43 @@ void writeClipped(Screen& screen, const TextLine& line, const std::string& text)
   }
 }
 
+// The last line of a box that cannot hold all its texts: its own text, then "+N" at the edge.
+void writeWithCount(Screen& screen, const TextLine& line, std::string_view text,
+                    std::size_t notShown) {
+  const std::string count = "+" + std::to_string(notShown);
+  const int room = std::max(0, line.width - static_cast<int>(count.size()));
+  writeClipped(screen, {line.row, line.column, room}, text);
+  writeClipped(screen, {line.row, line.column + room, line.width - room}, count);
+}
+
 }  // namespace
 
-void writeDayBoxTexts(Screen& screen, const MonthSetUp& month,
-                      const std::vector<DayBoxText>& texts) {
-  std::map<int, std::size_t> linesUsed;
-  for (const DayBoxText& entry : texts) {
-    if (entry.day < 1 || entry.day > month.daysInMonth) continue;
-    const std::vector<TextLine> lines = freeLines(month, entry.day);
-    std::size_t& used = linesUsed[entry.day];
-    if (used >= lines.size()) continue;
-    writeClipped(screen, lines[used++], entry.text);
+std::vector<HiddenDayTexts> writeDayBoxTexts(Screen& screen, const MonthSetUp& month,
+                                             const std::vector<DayBoxText>& texts) {
+  // Each day's texts in order, so that a box knows how many it must hold before it writes.
+  std::map<int, std::vector<std::size_t>> byDay;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const int day = texts[i].day;
+    if (day >= 1 && day <= month.daysInMonth) byDay[day].push_back(i);
   }
+  std::vector<HiddenDayTexts> hidden;
+  for (const auto& [day, indices] : byDay) {
+    const std::vector<TextLine> lines = freeLines(month, day);
+    const std::size_t shown = std::min(lines.size(), indices.size());
+    for (std::size_t n = 0; n < shown; ++n) {
+      const std::string& text = texts[indices[n]].text;
+      if (n + 1 == shown && indices.size() > shown) {
+        writeWithCount(screen, lines[n], text, indices.size() - shown);
+      } else {
+        writeClipped(screen, lines[n], text);
+      }
+    }
+    if (indices.size() > shown) {
+      hidden.push_back(
+          {day, {indices.begin() + static_cast<std::ptrdiff_t>(shown), indices.end()}});
+    }
+  }
+  return hidden;
 }
 
 }  // namespace jk

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "app/calendar_products.h"
 #include "platform/screen_image.h"
@@ -104,6 +105,61 @@ TEST(MondayMonthPage, ASixthWeekSplitsTheFirstBoxesOfTheLastRow) {
           << "month " << c.month << " x " << x;
     }
   }
+}
+
+// A box holds two lines (a box split by a sixth week one line of seven): when a day has more
+// entries, the last line ends with the count of those not shown, after what fits of its own.
+TEST(DayBoxes, AFullBoxEndsWithTheCountOfTheEntriesNotShown) {
+  struct Case {
+    int month;
+    int day;
+    std::vector<std::string> entries;
+    int row;
+    int column;
+    std::vector<std::string> lines;
+    std::vector<std::string> hidden;
+  };
+  // 10 March 2027 is a Wednesday in the second week; 30 May 2027 a Sunday in the sixth.
+  const Case cases[] = {
+      {3, 10, {"Alpha", "Bravo 9am"}, 11, 35, {"Alpha     ", "Bravo 9am "}, {}},
+      {3,
+       10,
+       {"Alpha", "Bravo 9am", "Charlie 7am", "Delta 6pm", "Echo"},
+       11,
+       35,
+       {"Alpha     ", "Bravo 9a+3"},
+       {"Charlie 7am", "Delta 6pm", "Echo"}},
+      {3, 10, {"A", "B", "C"}, 11, 35, {"A         ", "B       +1"}, {"C"}},
+      {5, 30, {"Xavier", "Yolanda"}, 24, 5, {"Xavie+1"}, {"Yolanda"}},
+  };
+  for (const Case& c : cases) {
+    MonthPageRequest request;
+    request.year = 2027;
+    request.month = c.month;
+    request.designSlot = noGraphicsSlot();
+    for (const std::string& text : c.entries) request.moreEntries.push_back({c.day, text});
+    Screen screen;
+    const std::vector<HiddenEntries> hidden = drawMonthCalendar(screen, request);
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+      const int row = c.row + static_cast<int>(i);
+      EXPECT_EQ(cells(screen, row, c.column, static_cast<int>(c.lines[i].size())), c.lines[i])
+          << c.entries.size() << " entries on " << c.day << "/" << c.month << ", line " << i;
+    }
+    if (c.hidden.empty()) {
+      EXPECT_TRUE(hidden.empty());
+      continue;
+    }
+    ASSERT_EQ(hidden.size(), 1u);
+    EXPECT_EQ(hidden[0].day, c.day);
+    EXPECT_EQ(hidden[0].texts, c.hidden);
+  }
+}
+
+TEST(DayBoxes, TheEntriesNotShownAreNamedOnOneLine) {
+  EXPECT_EQ(hiddenEntriesLine({2027, 3, 10, {"Charlie 7am", "Bravo 9am", "Delta 6pm"}}),
+            "10 March 2027: 3 more not shown: Charlie 7am, Bravo 9am, Delta 6pm");
+  EXPECT_EQ(hiddenEntriesLine({1810, 12, 1, {"J\x81rgen"}}),
+            "1 December 1810: 1 more not shown: J\u00fcrgen");
 }
 
 TEST(MondayYearPage, EveryDayStandsUnderItsWeekdayInEveryYear) {

@@ -140,9 +140,10 @@ TEST(IcsOnMonthPage, AfterTheMonthFileInOrderOfStartAcrossFiles) {
                        "SUMMARY:Gone\r\nDTSTART:20270311T070000Z\r\nRRULE:FREQ=WEEKLY\r\n"
                        "EXDATE:20270318T070000Z\r\n",
                        "SUMMARY:Dropped\r\nDTSTART;VALUE=DATE:20270305\r\nSTATUS:CANCELLED\r\n"}));
-  // On the 4th: the file's Ann, then Rent (all day), Early, Late; the box has two lines.
+  // On the 4th: the file's Ann, then Rent (all day), Early, Late; the box shows two and "+2".
   const TempFolder expected("expected");
-  writeBytes(expected / "MAR", monthFile({"Ann/4", "Rent/4", "Early/4", "Gone/11", "Gone/25"}));
+  writeBytes(expected / "MAR",
+             monthFile({"Ann/4", "Rent/4", "Early/4", "Late/4", "Gone/11", "Gone/25"}));
   const auto run = [&](const std::vector<std::string>& args) {
     const TempFolder out("page");
     std::vector<std::string> all = {"month", "2027", "3", "-o", (out / "p.png").string()};
@@ -195,6 +196,36 @@ TEST(IcsOnMonthPage, ABrokenOrMissingFileIsOneLineAndNoPage) {
     EXPECT_FALSE(fs::exists(files / "p.png")) << name;
   }
   EXPECT_EQ(runJkcal({"sheet", "3", "--ics", (files / "none.ics").string()}).status, 2);
+}
+
+// Five events on 10 March: two lines in the box, the last ending in "+3", and one line on
+// standard error naming the three in order of start, once however many pages show the month.
+TEST(IcsOnMonthPage, AFullBoxSaysHowManyMoreAndStandardErrorNamesThem) {
+  const LocalZone zone("UTC");
+  const TempFolder files("ics");
+  writeBytes(files / "busy.ics", calendar({"SUMMARY:Delta 6pm\r\nDTSTART:20270310T180000Z\r\n",
+                                           "SUMMARY:Alpha\r\nDTSTART:20270310T050000Z\r\n",
+                                           "SUMMARY:Charlie 7am\r\nDTSTART:20270310T070000Z\r\n",
+                                           "SUMMARY:Echo\r\nDTSTART:20270310T060000Z\r\n",
+                                           "SUMMARY:Bravo 9am\r\nDTSTART:20270310T090000Z\r\n"}));
+  const std::string line =
+      "jkcal: 10 March 2027: 3 more not shown: Charlie 7am, Bravo 9am, Delta 6pm\n";
+  const auto month = runJkcal({"month", "2027", "3", "-o", (files / "p.png").string(), "--ics",
+                               (files / "busy.ics").string()});
+  ASSERT_EQ(month.status, 0) << month.err;
+  EXPECT_EQ(month.err, line);
+  const TempFolder data("data");
+  writeBytes(data / "MAR", monthFile({"Alpha/10", "Echo/10", "A/10", "B/10", "C/10"}));
+  const TempFolder out("page");
+  ASSERT_EQ(runJkcal({"month", "2027", "3", "-o", (out / "p.png").string(), "--occasions",
+                      "--data-dir", data.string()})
+                .status,
+            0);
+  EXPECT_EQ(readFile(files / "p.png"), readFile(out / "p.png")) << "Alpha, then Echo and +3";
+  const auto wall = runJkcal({"calendar", "2027", "-o", (files / "c.pdf").string(), "--ics",
+                              (files / "busy.ics").string()});
+  ASSERT_EQ(wall.status, 0) << wall.err;
+  EXPECT_EQ(wall.err, line);
 }
 
 struct Folder {

@@ -9,6 +9,7 @@
 
 #include "cli/commands/command_error.h"
 #include "cli/commands/command_output.h"
+#include "cli/commands/day_entries.h"
 #include "cli/commands/month_output.h"
 #include "printing/layout/page_layout.h"
 #include "printing/pdf_document.h"
@@ -46,7 +47,7 @@ std::string calendarPdf(PaperSize paper, const std::string& yearBytes,
   const PageLayout landscape = picturePageLayout(paper, ScreenMode::Graphics);
   for (std::size_t i = 0; i < months.size(); ++i) {
     Screen screen;
-    drawMonthCalendar(screen, months[i]);
+    sayHiddenEntries(drawMonthCalendar(screen, months[i]));
     screens[i] = renderScreen(screen);
     pages.push_back({landscape, nullptr, &screens[i]});
   }
@@ -83,7 +84,7 @@ void writeCalendar(const Options& a, CalendarOutput output, const std::string& y
   std::vector<std::string> pngs;
   for (const MonthPageRequest& month : months) {
     Screen screen;
-    drawMonthCalendar(screen, month);
+    sayHiddenEntries(drawMonthCalendar(screen, month));
     pngs.push_back(monthPageBytes(OutputKind::Png, screen, paper));
   }
   for (std::size_t i = 0; i < months.size(); ++i) {

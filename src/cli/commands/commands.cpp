@@ -140,7 +140,7 @@ void runMonth(const Options& a) {
   request.occasions = sources.occasions.get();
   if (sources.more) request.moreEntries = sources.more(request.year, request.month);
   Screen screen;
-  drawMonthCalendar(screen, request);
+  sayHiddenEntries(drawMonthCalendar(screen, request));
   writeRequestedOutput(a.output, monthPageBytes(kind, screen, chosenPaper(a)));
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/pc_text.h"
 #include "system/ics_calendar.h"
+#include "system/standard_error.h"
 
 namespace jk {
 
@@ -37,6 +38,10 @@ DayEntrySource moreDayEntries(const Options& options) {
   auto calendars = std::make_shared<std::vector<IcsCalendar>>();
   for (const std::string& path : options.ics) calendars->push_back(IcsCalendar::read(path));
   return [calendars](int year, int month) { return monthEvents(*calendars, year, month); };
+}
+
+void sayHiddenEntries(const std::vector<HiddenEntries>& hidden) {
+  for (const HiddenEntries& day : hidden) sayOnStandardError(hiddenEntriesLine(day));
 }
 
 }  // namespace jk

@@ -9,4 +9,7 @@ namespace jk {
 // learn of them. Empty (no source) when the options name none.
 DayEntrySource moreDayEntries(const Options& options);
 
+// Tells on standard error, a line a day, which entries a page's boxes had no room for.
+void sayHiddenEntries(const std::vector<HiddenEntries>& hidden);
+
 }  // namespace jk
