@@ -10,6 +10,7 @@
 #include "month/month_page.h"
 #include "occasions/occasion_day.h"
 #include "occasions/occasion_file.h"
+#include "occasions/occasion_merge.h"
 #include "occasions/occasion_sheet.h"
 #include "platform/pc_text.h"
 #include "year/year_months.h"
@@ -79,6 +80,13 @@ void addOccasionTexts(std::vector<DayBoxText>& texts, FileStore& files, const Mo
   }
 }
 
+// Whether an import of the entry's event would have stored it as this month-file entry's name
+// (on the entry's day), so that the page need not show it twice.
+bool isImportedAs(const DayEntry& entry, const std::string& monthFileName) {
+  const auto imported = occasionDay(occasionName(entry.text) + "/" + std::to_string(entry.day), 31);
+  return imported && imported->name == monthFileName;
+}
+
 // The designs by catalogue name, so that the table reads as the man page lists it.
 int slotOf(std::string_view name) {
   const auto slot = designSlotNamed(name);
@@ -111,7 +119,14 @@ std::vector<HiddenEntries> drawMonthCalendar(Screen& screen, const MonthPageRequ
   drawMonthPage(screen, setUp);
   std::vector<DayBoxText> texts;
   if (request.occasions) addOccasionTexts(texts, *request.occasions, setUp);
-  for (const DayEntry& entry : request.moreEntries) texts.push_back({entry.day, entry.text});
+  const std::size_t fromMonthFile = texts.size();
+  for (const DayEntry& entry : request.moreEntries) {
+    const auto same = [&entry](const DayBoxText& occasion) {
+      return occasion.day == entry.day && isImportedAs(entry, occasion.text);
+    };
+    const auto end = texts.begin() + static_cast<std::ptrdiff_t>(fromMonthFile);
+    if (std::find_if(texts.begin(), end, same) == end) texts.push_back({entry.day, entry.text});
+  }
   std::vector<HiddenEntries> hidden;
   if (texts.empty()) return hidden;
   for (const HiddenDayTexts& day : writeDayBoxTexts(screen, setUp, texts)) {

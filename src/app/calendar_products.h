@@ -51,8 +51,9 @@ struct HiddenEntries {
 };
 
 // The month page on a cleared graphics screen: the picture, then the page over it, with
-// February's length and the first weekday computed as the yearly calendar computes them. Returns
-// the days whose boxes could not hold all their entries.
+// February's length and the first weekday computed as the yearly calendar computes them. An
+// entry from elsewhere whose name, as an import would store it, is a month-file entry of the
+// same day is written once. Returns the days whose boxes could not hold all their entries.
 std::vector<HiddenEntries> drawMonthCalendar(Screen& screen, const MonthPageRequest& request);
 
 // "10 March 2027: 3 more not shown: Charlie, Bravo, Delta", in UTF-8.

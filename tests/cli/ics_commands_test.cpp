@@ -228,6 +228,28 @@ TEST(IcsOnMonthPage, AFullBoxSaysHowManyMoreAndStandardErrorNamesThem) {
   EXPECT_EQ(wall.err, line);
 }
 
+// The man page's workflow: import a file, then make the page from the month files and the same
+// file; an event that import stored as an entry stands once, a name cut or changed as import
+// stores it included.
+TEST(IcsOnMonthPage, AnEventImportedAsAnEntryStandsOnce) {
+  const TempFolder data("data");
+  const auto yearly = [](const std::string& name, const std::string& date) {
+    return "SUMMARY:" + name + "\r\nDTSTART;VALUE=DATE:" + date + "\r\nRRULE:FREQ=YEARLY\r\n";
+  };
+  writeBytes(data / "birthdays.ics",
+             calendar({yearly("Kim", "19900315"), yearly("Maximilian Huber", "19850320"),
+                       yearly("Say \"hi\"", "19800311")}));
+  ASSERT_EQ(
+      runJkcal({"import", (data / "birthdays.ics").string(), "--data-dir", data.string()}).status,
+      0);
+  // Another Kim on another day is another entry.
+  writeBytes(data / "more.ics", calendar({yearly("Kim", "19900316")}));
+  const std::string both =
+      pageWith({"--occasions", "--data-dir", data.string(), "--ics",
+                (data / "birthdays.ics").string(), "--ics", (data / "more.ics").string()});
+  EXPECT_EQ(both, occasionPage({"Kim/15", "Maximilian /20", "Say 'hi'/11", "Kim/16"}));
+}
+
 struct Folder {
   TempFolder data{"data"};
   std::string month(const char* name) const {
