@@ -3,7 +3,9 @@
 # system or third-party header) only where its row says so. The layers point one way:
 #   cli -> frontends/* -> frontends/common -> printing -> system -> platform <- engine
 # where the engine is app, which calls the subsystems (month, designs, occasions, year), which
-# call only platform. Front ends never include each other. A file breaking its row is named
+# call only platform. Beneath them all, util holds plain arithmetic and text (rounding, sines,
+# number texts, the PC character set, the calendar's years and weeks) and includes nothing of
+# the program's. Front ends never include each other. A file breaking its row is named
 # with its line.
 #
 # A row: folder | folders it may include | headers in <> it may include
@@ -13,23 +15,24 @@
 #   a list  std+io and those headers (a name ending in / takes the folder)
 cd "$(dirname "$0")/.." || exit 2
 rows='
-app                | app month designs occasions year platform                         | std
-month              | month platform                                                    | std
-designs            | designs platform                                                  | std
-occasions          | occasions platform                                                | std
-year               | year platform                                                     | std
-platform           | platform                                                          | std+io
-system             | system platform                                                   | any
-system/ical        | system/ical system platform                                       | libical/ical.h
-printing/layout    | printing/layout platform                                          | std+io
-printing/cairo     | printing/cairo printing/layout printing platform                  | cairo.h cairo-pdf.h
-printing           | printing printing/layout system platform                          | any
-frontends/common   | frontends/common printing printing/layout system platform app     | any
-frontends/headless | frontends/headless frontends/common printing printing/layout system platform app | any
-frontends/sdl      | frontends/sdl frontends/common printing printing/layout system platform app | any
-frontends/terminal | frontends/terminal frontends/common printing printing/layout system platform app | any
-frontends/web      | frontends/web frontends/common printing/layout system platform app occasions | std+io emscripten.h emscripten/
-cli                | cli frontends/common frontends/headless printing printing/layout system platform app | any
+util               | util                                                               | std+io
+app                | app month designs occasions year platform util                     | std
+month              | month platform util                                                | std
+designs            | designs platform util                                              | std
+occasions          | occasions platform util                                            | std
+year               | year platform util                                                 | std
+platform           | platform util                                                      | std+io
+system             | system platform util                                               | any
+system/ical        | system/ical system platform util                                   | libical/ical.h
+printing/layout    | printing/layout platform util                                      | std+io
+printing/cairo     | printing/cairo printing/layout printing platform util              | cairo.h cairo-pdf.h
+printing           | printing printing/layout system platform util                      | any
+frontends/common   | frontends/common printing printing/layout system platform util app | any
+frontends/headless | frontends/headless frontends/common printing printing/layout system platform util app | any
+frontends/sdl      | frontends/sdl frontends/common printing printing/layout system platform util app | any
+frontends/terminal | frontends/terminal frontends/common printing printing/layout system platform util app | any
+frontends/web      | frontends/web frontends/common printing/layout system platform util app occasions | std+io emscripten.h emscripten/
+cli                | cli frontends/common frontends/headless printing printing/layout system platform util app | any
 '
 leftover=$(find src -mindepth 2 \( -name '*.h' -o -name '*.cpp' \) -print | sed 's|^src/||; s|/[^/]*$||' | sort -u | while read -r folder; do
   found=

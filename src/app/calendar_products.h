@@ -9,7 +9,7 @@
 #include "platform/file_store.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
-#include "platform/week_start.h"
+#include "util/week_start.h"
 
 namespace jk {
 

@@ -7,7 +7,7 @@
 #include "app/run_program.h"
 #include "frontends/common/terminal_module.h"
 #include "frontends/common/window_module.h"
-#include "printing/printer_destination.h"
+#include "printing/make_printer_device.h"
 #include "system/disk_file_store.h"
 #include "system/display_check.h"
 #include "system/message_log.h"

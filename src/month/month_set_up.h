@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/week_start.h"
+#include "util/week_start.h"
 
 namespace jk {
 

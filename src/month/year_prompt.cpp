@@ -1,9 +1,9 @@
 #include <string>
 
 #include "month/set_up_prompts.h"
-#include "platform/calendar_years.h"
 #include "platform/line_input.h"
-#include "platform/number_text.h"
+#include "util/calendar_years.h"
+#include "util/number_text.h"
 
 namespace jk {
 

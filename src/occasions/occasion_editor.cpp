@@ -2,7 +2,7 @@
 
 #include "occasions/occasion_list.h"
 #include "platform/line_input.h"
-#include "platform/number_text.h"
+#include "util/number_text.h"
 
 namespace jk {
 

@@ -4,8 +4,8 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/sine_cosine.h"
-#include "platform/whole_numbers.h"
+#include "util/sine_cosine.h"
+#include "util/whole_numbers.h"
 
 namespace jk {
 

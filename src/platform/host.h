@@ -1,38 +1,18 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/key.h"
-#include "platform/picture_printer.h"
+#include "platform/printer_device.h"
 #include "platform/screen.h"
 
 namespace jk {
 
-// What a printer device calls, again and again, while it waits on its destination (a spooler that
-// has not ended, a device or pipe that takes no data): the host handles its events meanwhile, and
-// a close or a signal ends the program from here (HostClosed) as it would anywhere else.
-using PrinterWaitHook = std::function<void()>;
-
-// Where printed bytes go. write() and endJob() throw PlatformFailure when the destination cannot
-// take them; a destination that only takes whole jobs reports its failure at endJob().
-class PrinterDevice {
- public:
-  virtual ~PrinterDevice() = default;
-  virtual void write(std::string_view bytes) = 0;
-  virtual void endJob() = 0;
-  // Given by the host that owns the device; a device that never waits ignores it.
-  virtual void setWaitHook(PrinterWaitHook) {}
-
-  // The abilities a destination may have besides a job's bytes, each by name; none by default.
-  // Printing the screen dump as a page (PDF and spooler destinations).
-  virtual PicturePrinter* pictures() { return nullptr; }
-};
-
 // The narrow interface between the program and the machine it runs on. Each front end (the
-// window, the terminal, the scripted headless run) implements it; the program never sees more.
+// window, the terminal, the web page, the scripted headless run) implements it; the program
+// never sees more.
 class Host {
  public:
   virtual ~Host() = default;

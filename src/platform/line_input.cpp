@@ -1,6 +1,6 @@
 #include "platform/line_input.h"
 
-#include "platform/number_text.h"
+#include "util/number_text.h"
 
 namespace jk {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/cp437.h"
+#include "util/cp437.h"
 
 namespace jk {
 

@@ -1,5 +1,5 @@
 #include "platform/platform.h"
-#include "platform/whole_numbers.h"
+#include "util/whole_numbers.h"
 
 namespace jk {
 

@@ -1,7 +1,7 @@
 #include "platform/screen.h"
 
 #include "platform/font.h"
-#include "platform/number_text.h"
+#include "util/number_text.h"
 
 namespace jk {
 

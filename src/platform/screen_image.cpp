@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
-#include "platform/cp437.h"
 #include "platform/font.h"
+#include "util/cp437.h"
 
 namespace jk {
 

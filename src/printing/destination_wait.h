@@ -1,7 +1,7 @@
 #pragma once
 #include <chrono>
 
-#include "platform/host.h"
+#include "platform/printer_device.h"
 
 namespace jk {
 

@@ -1,8 +1,8 @@
 #include "year/year_entry.h"
 
-#include "platform/calendar_years.h"
 #include "platform/line_input.h"
-#include "platform/number_text.h"
+#include "util/calendar_years.h"
+#include "util/number_text.h"
 
 namespace jk {
 

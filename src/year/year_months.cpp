@@ -1,6 +1,6 @@
 #include "year/year_months.h"
 
-#include "platform/whole_numbers.h"
+#include "util/whole_numbers.h"
 
 namespace jk {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/week_start.h"
+#include "util/week_start.h"
 
 namespace jk {
 

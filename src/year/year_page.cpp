@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/number_text.h"
+#include "util/number_text.h"
 
 namespace jk {
 

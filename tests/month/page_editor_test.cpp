@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "month/month_scripts.h"
-#include "platform/cp437.h"
 #include "support/case_name.h"
 #include "support/headless_run.h"
+#include "util/cp437.h"
 
 namespace jk {
 namespace {

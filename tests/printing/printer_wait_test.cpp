@@ -10,7 +10,7 @@
 
 #include "platform/failure.h"
 #include "printing/destination_output.h"
-#include "printing/printer_destination.h"
+#include "printing/file_printer_device.h"
 #include "support/fifo_reader.h"
 
 namespace jk {

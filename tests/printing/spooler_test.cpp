@@ -12,8 +12,8 @@
 
 #include "platform/failure.h"
 #include "printing/lp_command.h"
-#include "printing/printer_destination.h"
-#include "printing/spooler_printer.h"
+#include "printing/make_printer_device.h"
+#include "printing/spooler_printer_device.h"
 #include "support/temp_folder.h"
 
 namespace jk {

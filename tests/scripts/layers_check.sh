@@ -28,10 +28,11 @@ plant() {
   cp "$work/saved" "$file"
 }
 plant frontends/terminal/terminal_host.cpp '#include "frontends/sdl/sdl_host.h"'
-plant printing/pdf_printer.cpp '#include "frontends/headless/scripted_host.h"'
+plant printing/pdf_printer_device.cpp '#include "frontends/headless/scripted_host.h"'
 plant platform/screen.cpp '#include <zlib.h>'
 plant system/new_file.cpp '#include "cli/command_line.h"'
 plant printing/layout/paper_size.cpp '#include <unistd.h>'
 plant month/page_rules.cpp '#include "year/year_page.h"'
+plant util/cp437.cpp '#include "platform/screen.h"'
 [ "$bad" -eq 0 ] && echo "layers check: passes on the tree, fails on each planted include"
 exit "$bad"

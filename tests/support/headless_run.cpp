@@ -6,11 +6,11 @@
 
 #include "frontends/headless/key_script.h"
 #include "frontends/headless/scripted_host.h"
-#include "platform/cp437.h"
 #include "platform/screen_image.h"
-#include "printing/printer_destination.h"
+#include "printing/make_printer_device.h"
 #include "support/run_record.h"
 #include "system/disk_file_store.h"
+#include "util/cp437.h"
 
 namespace jk::test {
 

@@ -7,9 +7,9 @@
 
 namespace jk {
 
-// A command (year, month, calendar, sheet, designs): no screen, the result on standard output,
-// in a file or on a printer. It throws UsageError or CommandError (exit status 2) with a one-line
-// reason; nothing half-written is left behind.
+// A command (year, month, calendar, sheet, designs, import, export): no screen, the result on
+// standard output, in a file or on a printer. It throws UsageError or CommandError (exit status 2)
+// with a one-line reason; nothing half-written is left behind.
 struct Command {
   std::string_view name;
   // Its lines in --help, laid out as the options' are.
@@ -26,7 +26,7 @@ struct Command {
 std::span<const Command> commands();
 // The command of that name, or none.
 const Command* findCommand(std::string_view name);
-// The names as a sentence: "year, month, calendar, sheet or designs".
+// The names as a sentence: "year, month, calendar, sheet, designs, import or export".
 std::string commandNames();
 
 // Runs the command the options name; an unknown name is a UsageError.

@@ -13,8 +13,8 @@
 #include "frontends/common/signal_watch.h"
 #include "printing/layout/line_paginator.h"
 #include "printing/layout/page_layout.h"
+#include "printing/make_printer_device.h"
 #include "printing/pdf_document.h"
-#include "printing/printer_destination.h"
 #include "system/shown_text.h"
 #include "system/standard_error.h"
 

@@ -1,7 +1,7 @@
 #include "frontends/common/real_clock.h"
 
 #include "platform/host.h"
-#include "platform/whole_numbers.h"
+#include "util/whole_numbers.h"
 
 namespace jk {
 

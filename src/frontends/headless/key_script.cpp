@@ -6,8 +6,8 @@
 #include <charconv>
 #include <cstdio>
 
-#include "platform/cp437.h"
 #include "system/shown_text.h"
+#include "util/cp437.h"
 
 namespace jk {
 

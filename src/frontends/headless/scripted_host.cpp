@@ -13,10 +13,11 @@
 #include "frontends/headless/screen_snapshot.h"
 #include "platform/failure.h"
 #include "platform/screen_image.h"
-#include "platform/whole_numbers.h"
-#include "printing/printer_destination.h"
+#include "printing/file_printer_device.h"
+#include "printing/make_printer_device.h"
 #include "system/disk_file_store.h"
 #include "system/new_file.h"
+#include "util/whole_numbers.h"
 
 namespace jk {
 

@@ -19,19 +19,17 @@
 
 namespace jk {
 
-// The program with no display, driven by a key script (jkcal --headless, and the tests).
+// The program with no display, driven by a key script: the headless host (jkcal --headless) and
+// the tests. Keys come from the script, time is virtual, and what a user would see, hear and
+// print is kept. Given an out folder it writes there NAME.png and NAME.txt, jkcal-screen-NNN.png,
+// events.jsonl (one JSON object a line) and printer.prn; without one, everything stays in memory.
 //   Supports: every key the program reads ({Chr N} and {Ext N} for any code); virtual time, in
 //   which waits and pauses take none; snapshots of the screen as PNG and text; the events (beep,
 //   mode, print, printer-failure, dump, snap, message, end); every printer destination
-//   (printer.prn in the out folder by default); the screen dump ({PrtSc}: jkcal-screen-NNN.png,
-//   and a page on a PDF or spooler printer); messages as events and on standard error.
+//   (printer.prn in the out folder by default); the screen dump ({PrtSc}, and a page on a PDF or
+//   spooler printer); messages as events and on standard error.
 //   Not: a screen shown to anyone, sound, full screen, a cursor, signals (the default action
 //   ends the run), and a printer's 30 s of real waiting (virtual time does not shorten it).
-// A host with no display: keys come from a script, time is virtual, and what a user would see,
-// hear and print is kept: the snapshots, the events (as events.jsonl has them, one JSON object
-// a line), the messages and the printer's bytes. Given an out folder, it is the headless host
-// and writes them there as well (NAME.png and NAME.txt, jkcal-screen-NNN.png, events.jsonl,
-// printer.prn); without one, everything stays in memory, for the tests.
 class ScriptedHost : public Host {
  public:
   struct Setup {

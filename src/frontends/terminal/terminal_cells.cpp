@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/cp437.h"
+#include "util/cp437.h"
 
 namespace jk {
 

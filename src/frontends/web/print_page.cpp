@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "platform/cp437.h"
 #include "printing/layout/line_paginator.h"
 #include "printing/layout/page_layout.h"
+#include "util/cp437.h"
 
 namespace jk {
 

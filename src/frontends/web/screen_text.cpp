@@ -1,6 +1,6 @@
 #include "frontends/web/screen_text.h"
 
-#include "platform/cp437.h"
+#include "util/cp437.h"
 
 namespace jk {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/cp437.h"
+#include "util/cp437.h"
 
 namespace jk {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/cp437.h"
 #include "platform/failure.h"
+#include "util/cp437.h"
 
 namespace jk {
 

@@ -1,11 +1,11 @@
 #pragma once
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include "platform/host.h"
+#include "platform/printer_device.h"
 #include "printing/destination_wait.h"
-#include "printing/layout/paper_size.h"
 #include "printing/print_report.h"
 
 namespace jk {
@@ -37,12 +37,5 @@ class FilePrinterDevice : public PrinterDevice {
   int fd_ = -1;
   std::string pending_;
 };
-
-// Makes the device for a --printer destination: "file:PATH" (the raw bytes), "lp", "lp:QUEUE" or
-// "pdf:DIR" ("pdf:" alone is the current folder), the last two laying their pages out on `paper`.
-// Each finished job is told to `report` when one is given. Throws std::invalid_argument with a
-// one-line reason for a destination that cannot be used.
-std::unique_ptr<PrinterDevice> makePrinterDevice(const std::string& destination, PaperSize paper,
-                                                 PrintReport report = {});
 
 }  // namespace jk

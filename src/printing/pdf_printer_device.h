@@ -2,8 +2,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/host.h"
 #include "platform/picture_printer.h"
+#include "platform/printer_device.h"
 #include "printing/layout/paper_size.h"
 #include "printing/print_report.h"
 #include "system/system_calls.h"
@@ -32,8 +32,5 @@ class PdfPrinterDevice : public PrinterDevice, public PicturePrinter {
   SystemCalls* calls_;
   std::string job_;
 };
-
-// "1 page", "2 pages": how a report counts a job's pages.
-std::string pageCount(std::size_t pages);
 
 }  // namespace jk

@@ -1,5 +1,5 @@
-#include "platform/number_text.h"
-#include "platform/whole_numbers.h"
+#include "util/number_text.h"
+#include "util/whole_numbers.h"
 
 #include <cctype>
 #include <cmath>

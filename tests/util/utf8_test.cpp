@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/cp437.h"
+#include "util/cp437.h"
 
 namespace jk {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/whole_numbers.h"
+#include "util/whole_numbers.h"
 
 namespace jk {
 

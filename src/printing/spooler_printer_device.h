@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/host.h"
 #include "platform/picture_printer.h"
+#include "platform/printer_device.h"
 #include "printing/destination_wait.h"
 #include "printing/layout/paper_size.h"
 #include "printing/print_report.h"

@@ -1,9 +1,8 @@
-#include "printing/spooler_printer.h"
+#include "printing/spooler_printer_device.h"
 
 #include "printing/layout/line_paginator.h"
 #include "printing/lp_command.h"
 #include "printing/pdf_document.h"
-#include "printing/pdf_printer.h"
 #include "system/shown_text.h"
 
 namespace jk {

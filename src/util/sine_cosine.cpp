@@ -1,9 +1,9 @@
-#include "platform/sine_cosine.h"
+#include "util/sine_cosine.h"
 
 #include <array>
 #include <cstddef>
 
-#include "platform/whole_numbers.h"
+#include "util/whole_numbers.h"
 
 namespace jk {
 

@@ -1,14 +1,10 @@
-#include "printing/pdf_printer.h"
+#include "printing/pdf_printer_device.h"
 
 #include "printing/layout/line_paginator.h"
 #include "printing/pdf_document.h"
 #include "system/new_file.h"
 
 namespace jk {
-
-std::string pageCount(std::size_t pages) {
-  return std::to_string(pages) + (pages == 1 ? " page" : " pages");
-}
 
 void PdfPrinterDevice::endJob() {
   if (job_.empty()) return;

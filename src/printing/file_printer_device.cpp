@@ -1,4 +1,4 @@
-#include "printing/printer_destination.h"
+#include "printing/file_printer_device.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,12 +6,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <stdexcept>
 
 #include "platform/failure.h"
 #include "printing/destination_output.h"
-#include "printing/pdf_printer.h"
-#include "printing/spooler_printer.h"
 #include "system/shown_text.h"
 
 namespace jk {
@@ -83,36 +80,6 @@ void FilePrinterDevice::endJob() {
     throw PlatformFailure("cannot write " + cutPath(path_.string()) + ": " + std::strerror(errno));
   }
   if (report_) report_("printed " + std::to_string(bytes) + " bytes to " + path_.string());
-}
-
-namespace {
-
-bool startsWith(const std::string& text, std::string_view prefix) {
-  return text.rfind(prefix, 0) == 0;
-}
-
-}  // namespace
-
-std::unique_ptr<PrinterDevice> makePrinterDevice(const std::string& destination, PaperSize paper,
-                                                 PrintReport report) {
-  if (startsWith(destination, "file:") && destination.size() > 5) {
-    return std::make_unique<FilePrinterDevice>(destination.substr(5), std::move(report));
-  }
-  if (destination == "lp" || startsWith(destination, "lp:")) {
-    const std::string queue = destination == "lp" ? "" : destination.substr(3);
-    return std::make_unique<SpoolerPrinterDevice>(queue, paper, std::move(report));
-  }
-  if (startsWith(destination, "pdf:")) {
-    const std::filesystem::path folder = destination.size() > 4 ? destination.substr(4) : ".";
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) {
-      throw std::invalid_argument("printer folder '" + cutPath(folder.string()) +
-                                  "' is not a folder");
-    }
-    return std::make_unique<PdfPrinterDevice>(folder, paper, std::move(report));
-  }
-  throw std::invalid_argument("unknown printer destination '" + cutValue(destination) +
-                              "' (use file:PATH, lp, lp:QUEUE or pdf:DIR)");
 }
 
 }  // namespace jk

@@ -1,4 +1,4 @@
-#include "platform/number_text.h"
+#include "util/number_text.h"
 #include "support/case_name.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/whole_numbers.h"
+#include "util/whole_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <limits>
 #include <numbers>
 
-#include "platform/sine_cosine.h"
+#include "util/sine_cosine.h"
 
 namespace jk {
 namespace {
