@@ -6,6 +6,7 @@
 #include "cli/command_line.h"
 #include "cli/commands/commands.h"
 #include "cli/commands/output_file.h"
+#include "cli/help_text.h"
 #include "cli/host_kinds.h"
 #include "system/shown_text.h"
 #include "system/standard_error.h"
@@ -27,7 +28,8 @@ int runJkcal(const std::vector<std::string>& args) {
   try {
     const Options options = parseCommandLine(args);
     if (options.help) {
-      writeStandardOutput(usageText());
+      const Command* command = findCommand(options.command);
+      writeStandardOutput(command ? commandHelpText(*command) : usageText());
       return 0;
     }
     if (options.version) {

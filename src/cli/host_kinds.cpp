@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "cli/interactive_hosts.h"
+#include "cli/name_list.h"
 #include "frontends/headless/scripted_host.h"
 
 namespace jk {
@@ -28,6 +29,12 @@ constexpr HostKind HostKinds[] = {
 
 std::span<const HostKind> hostKinds() {
   return HostKinds;
+}
+
+std::string hostKindNames() {
+  std::vector<std::string_view> names;
+  for (const HostKind& kind : HostKinds) names.push_back(kind.name);
+  return nameList(names, "or");
 }
 
 const HostKind* findHostKind(std::string_view name) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "app/run_program.h"
@@ -15,6 +16,8 @@ struct HostKind {
 
 // Every host kind, in the order --help lists them.
 std::span<const HostKind> hostKinds();
+// The names as a sentence: "sdl, terminal, headless or web".
+std::string hostKindNames();
 // The row of that name, or nullptr.
 const HostKind* findHostKind(std::string_view name);
 // Runs the program on the host the options name (with none named: a window where a display

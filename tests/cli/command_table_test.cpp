@@ -4,6 +4,7 @@
 
 #include "cli/command_line.h"
 #include "cli/commands/commands.h"
+#include "cli/help_text.h"
 
 namespace jk {
 namespace {
@@ -15,7 +16,8 @@ TEST(CommandTable, EveryNameTheCommandLineTakesIsOneTheRunsKnow) {
     SCOPED_TRACE(std::string(command.name));
     EXPECT_EQ(parseCommandLine({std::string(command.name)}).command, command.name);
     EXPECT_EQ(findCommand(command.name), &command);
-    EXPECT_NE(help.find(command.help), std::string::npos);
+    EXPECT_NE(help.find("\n  " + std::string(command.name) + " "), std::string::npos);
+    EXPECT_EQ(commandHelpText(command).rfind("Usage: " + usageLine(command), 0), 0u);
   }
   EXPECT_EQ(commandNames(), "year, month, calendar, sheet, designs, import or export");
 }

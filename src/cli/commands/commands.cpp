@@ -13,6 +13,7 @@
 #include "cli/commands/month_output.h"
 #include "cli/commands/output_file.h"
 #include "cli/commands/printed_output.h"
+#include "cli/name_list.h"
 #include "frontends/common/printed_bytes.h"
 #include "platform/failure.h"
 #include "system/disk_file_store.h"
@@ -22,12 +23,6 @@
 namespace jk {
 
 namespace {
-
-void needOperands(const Options& a, std::size_t count, const char* usage) {
-  if (a.operands.size() != count) {
-    throw UsageError(std::string("usage: jkcal ") + usage + " (see --help)");
-  }
-}
 
 int yearOperand(const std::string& text) {
   const std::string range =
@@ -67,37 +62,12 @@ int designOption(const std::string& name) {
                    "' is not in the list: NO GRAPHICS or a name that jkcal designs lists");
 }
 
-void refuseOptions(const Options& a, bool output, bool printer, bool design) {
-  if (!output && !a.output.empty()) throw UsageError(a.command + " takes no -o");
-  if (!output && !a.format.empty()) throw UsageError(a.command + " takes no --format");
-  if (!printer && !a.printer.empty()) throw UsageError(a.command + " takes no --printer");
-  // The printer's line ends belong to the printouts, the commands that take --printer.
-  if (!printer && a.crlf) throw UsageError(a.command + " takes no --crlf");
-  // Paper is for what is printed or written as a PDF.
-  if (!printer && !output && a.paper) throw UsageError(a.command + " takes no --paper");
-  if (!design && (!a.designs.empty() || a.occasions || !a.ics.empty())) {
-    throw UsageError(a.command + " takes no --design, --occasions or --ics");
-  }
-}
-
-// --from is the calendar's alone; --monday belongs to the commands that lay out weeks.
-void refuseCalendarOptions(const Options& a, bool monday) {
-  if (!a.from.empty()) throw UsageError(a.command + " takes no --from (calendar does)");
-  if (!monday && a.monday) throw UsageError(a.command + " takes no --monday");
-}
-
 WeekStart weekStart(const Options& a) {
   return a.monday ? WeekStart::Monday : WeekStart::Sunday;
 }
 
 void runYear(const Options& a) {
-  if (a.operands.size() > 1) {
-    throw UsageError(
-        "usage: jkcal year [YEAR] [--monday] [--crlf] [-o FILE.pdf|FILE.txt|- | "
-        "--printer DEST] (see --help)");
-  }
-  refuseOptions(a, true, true, false);
-  refuseCalendarOptions(a, true);
+  needOperands(a, 0, 1);
   const int year = yearOperand(a.operands.empty() ? std::to_string(thisYear()) : a.operands[0]);
   const WeekStart start = weekStart(a);
   deliverPrintout(a, printedBytes([year, start](Printer& printer) {
@@ -119,11 +89,7 @@ DayEntrySources dayEntrySources(const Options& a) {
 }
 
 void runMonth(const Options& a) {
-  needOperands(a, 2,
-               "month YEAR MONTH -o FILE.png|FILE.pdf|- [--design NAME] [--occasions] [--ics FILE] "
-               "[--monday]");
-  refuseOptions(a, true, false, true);
-  refuseCalendarOptions(a, true);
+  needOperands(a, 2, 2);
   MonthPageRequest request;
   request.year = yearOperand(a.operands[0]);
   request.month = monthOperand(a.operands[1]);
@@ -163,10 +129,7 @@ void chooseDesigns(const Options& a, std::array<int, 12>& slots) {
 }
 
 void runCalendar(const Options& a) {
-  needOperands(a, 1,
-               "calendar YEAR -o FILE.pdf|DIR|- [--from MONTH] [--design [MON=]NAME] "
-               "[--occasions] [--ics FILE] [--monday]");
-  refuseOptions(a, true, false, true);
+  needOperands(a, 1, 1);
   CalendarRequest calendar;
   calendar.year = yearOperand(a.operands[0]);
   if (!a.from.empty()) {
@@ -201,9 +164,7 @@ void runCalendar(const Options& a) {
 }
 
 void runSheet(const Options& a) {
-  needOperands(a, 1, "sheet MONTH [--crlf] [-o FILE.pdf|FILE.txt | --printer DEST]");
-  refuseOptions(a, true, true, false);
-  refuseCalendarOptions(a, false);
+  needOperands(a, 1, 1);
   const int month = monthOperand(a.operands[0]);
   DiskFileStore files(a.dataDir);
   // The whole sheet is made first, so that a bad month file prints nothing.
@@ -214,37 +175,32 @@ void runSheet(const Options& a) {
 }
 
 void runDesigns(const Options& a) {
-  needOperands(a, 0, "designs");
-  refuseOptions(a, false, false, false);
-  refuseCalendarOptions(a, false);
+  needOperands(a, 0, 0);
   std::string names;
   for (std::string_view name : designNames()) (names += name) += '\n';
   writeStandardOutput(names);
 }
 
 constexpr Command Commands[] = {
-    {"year",
-     "  year [YEAR]        the yearly calendar (1810-2380, default this year) as text;\n"
-     "                     --crlf for the printer's bytes, -o FILE.pdf|FILE.txt, --printer\n",
+    {"year", "[YEAR]", "",
+     "the yearly calendar (1810-2380, default this year) as text, -o FILE.pdf|FILE.txt or on "
+     "--printer",
      runYear},
-    {"month",
-     "  month YEAR MONTH -o FILE.png|FILE.pdf [--design NAME] [--occasions] [--ics FILE]\n"
-     "                     the month page (MONTH 1-12, March or Mar); --occasions writes\n"
-     "                     the month file's NAME/DAY entries into the day boxes, --ics\n"
-     "                     (repeatable) an iCalendar file's events after them\n",
+    {"month", "YEAR MONTH", "-o FILE.png|FILE.pdf|-",
+     "the month page (MONTH 1-12, March or Mar), with --occasions and --ics the day boxes "
+     "filled in",
      runMonth},
-    {"calendar",
-     "  calendar YEAR -o FILE.pdf|DIR|- [--from MONTH] [--design [MON=]NAME]\n"
-     "                     the year's page and its twelve month pages, as one PDF or a\n"
-     "                     PNG a month; --monday starts the weeks on Monday\n",
+    {"calendar", "YEAR", "-o FILE.pdf|DIR|-",
+     "the year's page and its twelve month pages, as one PDF or a PNG a month into a folder",
      runCalendar},
-    {"sheet", "  sheet MONTH        the month's occasion sheet; -o FILE.pdf|FILE.txt, --printer\n",
-     runSheet, Command::DataUse::Reads},
-    {"designs", "  designs            the picture names, one a line\n", runDesigns},
-    {"import", "  import FILE.ics    adds the file's yearly all-day events to the month files\n",
+    {"sheet", "MONTH", "",
+     "the month's occasion sheet as text, -o FILE.pdf|FILE.txt or on --printer", runSheet,
+     Command::DataUse::Reads},
+    {"designs", "", "", "the picture names, one a line", runDesigns},
+    {"import", "FILE.ics", "", "adds the file's yearly all-day events to the month files",
      runImport, Command::DataUse::Writes},
-    {"export", "  export -o FILE.ics the month files' entries as yearly all-day events\n",
-     runExport, Command::DataUse::Reads},
+    {"export", "", "[-o FILE.ics]", "the month files' entries as yearly all-day events", runExport,
+     Command::DataUse::Reads},
 };
 
 }  // namespace
@@ -261,13 +217,23 @@ const Command* findCommand(std::string_view name) {
 }
 
 std::string commandNames() {
-  std::string names;
-  const std::size_t count = std::size(Commands);
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i > 0) names += i + 1 == count ? " or " : ", ";
-    names += Commands[i].name;
-  }
-  return names;
+  std::vector<std::string_view> names;
+  for (const Command& command : Commands) names.push_back(command.name);
+  return nameList(names, "or");
+}
+
+std::string usageLine(const Command& command) {
+  std::string line = "jkcal " + std::string(command.name);
+  if (!command.operands.empty()) (line += ' ') += command.operands;
+  if (!command.usage.empty()) (line += ' ') += command.usage;
+  return line + " [options]";
+}
+
+void needOperands(const Options& a, std::size_t least, std::size_t most) {
+  if (a.operands.size() >= least && a.operands.size() <= most) return;
+  const Command* command = findCommand(a.command);
+  throw UsageError("usage: " + (command ? usageLine(*command) : "jkcal " + a.command) +
+                   " (see jkcal " + a.command + " --help)");
 }
 
 void runCommand(const Options& a) {

@@ -4,6 +4,7 @@
 
 #include "app/occasion_calendar.h"
 #include "cli/commands/command_error.h"
+#include "cli/commands/commands.h"
 #include "cli/commands/output_file.h"
 #include "system/disk_file_store.h"
 #include "system/ics_calendar.h"
@@ -11,21 +12,8 @@
 
 namespace jk {
 
-namespace {
-
-// import and export read and write the month files only: no page, picture or printer.
-bool pageOptions(const Options& a) {
-  return !a.printer.empty() || !a.designs.empty() || a.occasions || !a.ics.empty() || a.crlf ||
-         !a.format.empty() || !a.from.empty() || a.monday;
-}
-
-}  // namespace
-
 void runImport(const Options& a) {
-  if (a.operands.size() != 1) throw UsageError("usage: jkcal import FILE.ics (see --help)");
-  if (!a.output.empty() || pageOptions(a)) {
-    throw UsageError("import takes only FILE.ics and --data-dir");
-  }
+  needOperands(a, 1, 1);
   const YearlyEvents events = IcsCalendar::read(a.operands[0]).yearlyEvents();
   std::vector<YearlyOccasion> occasions;
   for (const YearlyEvent& e : events.yearly) occasions.push_back({e.month, e.day, e.summary});
@@ -43,10 +31,7 @@ void runImport(const Options& a) {
 }
 
 void runExport(const Options& a) {
-  if (!a.operands.empty()) throw UsageError("usage: jkcal export -o FILE.ics (see --help)");
-  if (pageOptions(a)) {
-    throw UsageError("export takes only -o FILE.ics and --data-dir");
-  }
+  needOperands(a, 0, 0);
   DiskFileStore files(a.dataDir);
   const ExportedOccasions exported = exportOccasions(files);
   const std::vector<std::string> uids = occasionUids(exported.occasions);
