@@ -18,6 +18,10 @@ void PdfPrinterDevice::printPicture(const ScreenPixels& pixels, ScreenMode mode)
   save(screenPdf(pixels, picturePageLayout(paper_, mode)), ScreenDumpStem, "the screen");
 }
 
+void PdfPrinterDevice::printDocument(const std::string& pdf, const std::string& what) {
+  save(pdf, "jkcal-calendar", what);
+}
+
 void PdfPrinterDevice::save(const std::string& pdf, const std::string& stem,
                             const std::string& what) {
   const auto path = writeNewFile(folder_, stem, ".pdf", pdf, calls_);

@@ -11,8 +11,10 @@
 #include "cli/commands/command_output.h"
 #include "cli/commands/day_entries.h"
 #include "cli/commands/month_output.h"
+#include "cli/commands/printed_output.h"
 #include "printing/layout/page_layout.h"
 #include "printing/pdf_document.h"
+#include "printing/print_report.h"
 #include "system/shown_text.h"
 
 namespace jk {
@@ -37,8 +39,13 @@ std::string pngName(const MonthPageRequest& month) {
   return std::to_string(month.year) + "-" + (month.month < 10 ? "0" : "") + number + ".png";
 }
 
-std::string calendarPdf(PaperSize paper, const std::string& yearBytes,
-                        const std::vector<MonthPageRequest>& months) {
+struct CalendarDocument {
+  std::string pdf;
+  std::size_t pages = 0;
+};
+
+CalendarDocument calendarPdf(PaperSize paper, const std::string& yearBytes,
+                             const std::vector<MonthPageRequest>& months) {
   const std::vector<PrintedPage> printed =
       yearBytes.empty() ? std::vector<PrintedPage>{} : paginate(yearBytes);
   std::vector<ScreenPixels> screens(months.size());
@@ -51,14 +58,19 @@ std::string calendarPdf(PaperSize paper, const std::string& yearBytes,
     screens[i] = renderScreen(screen);
     pages.push_back({landscape, nullptr, &screens[i]});
   }
-  return documentPdf(pages);
+  return {documentPdf(pages), pages.size()};
 }
 
 }  // namespace
 
 CalendarOutput calendarOutput(const Options& a) {
+  if (!a.printer.empty()) {
+    checkDocumentPrinter(a);
+    return CalendarOutput::Printer;
+  }
   if (a.output.empty()) {
-    throw UsageError("calendar needs -o FILE.pdf, -o DIR (a PNG per month) or -o -");
+    throw UsageError(
+        "calendar needs -o FILE.pdf, -o DIR (a PNG per month), -o - or --printer DEST");
   }
   if (a.output != "-" && isFolder(a.output)) {
     if (!a.format.empty()) throw UsageError("--format names what -o - writes, not a folder");
@@ -78,7 +90,11 @@ void writeCalendar(const Options& a, CalendarOutput output, const std::string& y
                    const std::vector<MonthPageRequest>& months) {
   const PaperSize paper = chosenPaper(a);
   if (output == CalendarOutput::Pdf) {
-    return writeRequestedOutput(a.output, calendarPdf(paper, yearBytes, months));
+    return writeRequestedOutput(a.output, calendarPdf(paper, yearBytes, months).pdf);
+  }
+  if (output == CalendarOutput::Printer) {
+    const CalendarDocument calendar = calendarPdf(paper, yearBytes, months);
+    return printDocument(a, calendar.pdf, "the calendar (" + pageCount(calendar.pages) + ")");
   }
   // Every page is made before the first is written, so that a failure to draw writes none.
   std::vector<std::string> pngs;

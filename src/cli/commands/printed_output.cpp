@@ -64,17 +64,11 @@ struct StoppedBySignal {
   std::_Exit(128 + signal);
 }
 
-// A signal while the job is printed first ends what the job started (a spooler and its whole
-// process group), then the program.
-void sendToPrinter(const std::string& destination, PaperSize paper, const std::string& bytes) {
-  std::unique_ptr<PrinterDevice> device;
-  try {
-    device = makePrinterDevice(destination, paper, [](const std::string& report) {
-      sayOnStandardError(shownText(report));
-    });
-  } catch (const std::invalid_argument& e) {
-    throw UsageError(e.what());
-  }
+// Runs the job on the device with a watch on hang-up, termination and interrupt: a signal while
+// the job is printed first ends what the job started (a spooler and its whole process group),
+// then the program.
+template <typename Device, typename Job>
+void printWatched(std::unique_ptr<Device> device, const Job& job) {
   int stoppedBy = 0;
   {
     SignalWatch watch;
@@ -82,8 +76,7 @@ void sendToPrinter(const std::string& destination, PaperSize paper, const std::s
       if (watch.arrived()) throw StoppedBySignal{watch.signal()};
     });
     try {
-      device->write(bytes);
-      device->endJob();
+      job(*device);
       if (watch.arrived()) stoppedBy = watch.signal();  // after the job's last wait
     } catch (const StoppedBySignal& stopped) {
       stoppedBy = stopped.signal;
@@ -93,15 +86,43 @@ void sendToPrinter(const std::string& destination, PaperSize paper, const std::s
   if (stoppedBy != 0) endBySignal(stoppedBy);
 }
 
-}  // namespace
+// Where the destination says what became of a job.
+void reportOnStandardError(const std::string& report) {
+  sayOnStandardError(shownText(report));
+}
 
-void deliverPrintout(const Options& a, const std::string& bytes, ClosingFeeds closing) {
+// A destination that cannot be used is a bad command line.
+template <typename Make>
+auto destinationDevice(const Make& make) {
+  try {
+    return make();
+  } catch (const std::invalid_argument& e) {
+    throw UsageError(e.what());
+  }
+}
+
+void sendToPrinter(const std::string& destination, PaperSize paper, const std::string& bytes) {
+  printWatched(destinationDevice(
+                   [&] { return makePrinterDevice(destination, paper, reportOnStandardError); }),
+               [&bytes](PrinterDevice& device) {
+                 device.write(bytes);
+                 device.endJob();
+               });
+}
+
+void refusePrinterWithOutput(const Options& a) {
   if (!a.printer.empty() && !a.output.empty()) {
     throw UsageError("give -o FILE or --printer DEST, not both");
   }
   if (!a.printer.empty() && !a.format.empty()) {
     throw UsageError("--format names what -o - writes, not what a printer is sent");
   }
+}
+
+}  // namespace
+
+void deliverPrintout(const Options& a, const std::string& bytes, ClosingFeeds closing) {
+  refusePrinterWithOutput(a);
   if (!a.printer.empty()) return sendToPrinter(a.printer, chosenPaper(a), bytes);
   switch (requestedOutput(a, OutputKind::Text)) {
     case OutputKind::Pdf:
@@ -117,6 +138,18 @@ void deliverPrintout(const Options& a, const std::string& bytes, ClosingFeeds cl
     throw UsageError("--format " + a.format + ": a printout is written as text or pdf");
   }
   throw UsageError("-o " + cutPath(a.output) + ": a printout is written as FILE.pdf or FILE.txt");
+}
+
+void checkDocumentPrinter(const Options& a) {
+  refusePrinterWithOutput(a);
+  destinationDevice([&a] { return makeDocumentPrinter(a.printer, chosenPaper(a)); });
+}
+
+void printDocument(const Options& a, const std::string& pdf, const std::string& what) {
+  printWatched(destinationDevice([&a] {
+                 return makeDocumentPrinter(a.printer, chosenPaper(a), reportOnStandardError);
+               }),
+               [&](DocumentPrinter& printer) { printer.printDocument(pdf, what); });
 }
 
 }  // namespace jk

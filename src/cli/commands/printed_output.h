@@ -15,4 +15,10 @@ enum class ClosingFeeds { Keep, DropFromText };
 void deliverPrintout(const Options& options, const std::string& bytes,
                      ClosingFeeds closing = ClosingFeeds::Keep);
 
+// A document the program laid out (a PDF with pictures) for the destination --printer names,
+// which must take documents (lp, lp:QUEUE, pdf:DIR): refused (UsageError) before the document is
+// made when it cannot be used or -o or --format stands beside it; then printed.
+void checkDocumentPrinter(const Options& options);
+void printDocument(const Options& options, const std::string& pdf, const std::string& what);
+
 }  // namespace jk
