@@ -58,7 +58,7 @@ constexpr OptionRow Rows[] = {
     {"--printer", "", "DEST",
      "file:PATH, lp, lp:QUEUE or pdf:DIR (the screens' default: headless DIR/printer.prn, "
      "otherwise pdf:.)",
-     "year sheet screens", setText<&Options::printer>, Completion::Printer},
+     "year calendar sheet screens", setText<&Options::printer>, Completion::Printer},
     {"--paper", "", "letter|a4",
      "paper for PDF and lp printouts (default: PAPERSIZE, PAPERCONF, /etc/papersize, the "
      "locale, else letter)",

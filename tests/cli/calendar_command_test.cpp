@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -79,6 +80,59 @@ TEST_F(CalendarCommand, AYearIsTheYearlyPageUprightThenTwelveLandscapeMonthPages
   run({"month", "2027", "12", "--design", Seasonal[11], "--paper", "letter", "-o",
        (folder / "dec.pdf").string()});
   expectSamePage(pdf, 13, folder / "dec.pdf");
+}
+
+// A PDF's bytes but for the moment it was made.
+std::string withoutItsDate(std::string pdf) {
+  const std::size_t at = pdf.find("/CreationDate (");
+  if (at != std::string::npos) pdf.erase(at, pdf.find(')', at) - at);
+  return pdf;
+}
+
+// --printer gives the spooler or a PDF folder the calendar's own PDF; raw printer bytes cannot
+// carry its pictures, so file:PATH is refused before anything is made.
+TEST_F(CalendarCommand, APrinterGetsTheSamePdf) {
+  run({"calendar", "2027", "--from", "9", "-o", (folder / "c.pdf").string()});
+  const std::string pdf = readFile(folder / "c.pdf");
+  const TempFolder printed("printed");
+  const auto toFolder =
+      runJkcal({"calendar", "2027", "--from", "9", "--printer", "pdf:" + printed.string()});
+  ASSERT_EQ(toFolder.status, 0) << toFolder.err;
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(printed.path())) files.push_back(entry.path());
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_TRUE(withoutItsDate(readFile(files[0])) == withoutItsDate(pdf));
+  EXPECT_NE(toFolder.err.find("printed the calendar (12 pages) to"), std::string::npos)
+      << toFolder.err;
+
+  // A stand-in spooler first on PATH keeps what it is given.
+  const TempFolder bin("bin");
+  {
+    std::ofstream lp(bin / "lp");
+    lp << "#!/bin/sh\ncat > '" << (bin / "job").string() << "'\necho 'request id is desk-3'\n";
+  }
+  fs::permissions(bin / "lp", fs::perms::owner_all);
+  const std::string path = std::getenv("PATH");
+  ::setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+  const auto spooled = runJkcal({"calendar", "2027", "--from", "9", "--printer", "lp"});
+  ::setenv("PATH", path.c_str(), 1);
+  ASSERT_EQ(spooled.status, 0) << spooled.err;
+  EXPECT_TRUE(withoutItsDate(readFile(bin / "job")) == withoutItsDate(pdf));
+
+  for (const std::vector<std::string>& refused :
+       {std::vector<std::string>{"--printer", "file:" + (folder / "lpt").string()},
+        {"--printer", "pdf:" + printed.string(), "-o", (folder / "x.pdf").string()},
+        {"--printer", "pdf:" + (folder / "none").string()}}) {
+    std::vector<std::string> args = {"calendar", "2027"};
+    args.insert(args.end(), refused.begin(), refused.end());
+    const auto run = runJkcal(args);
+    EXPECT_EQ(run.status, 2) << refused[1];
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+  EXPECT_NE(runJkcal({"calendar", "2027", "--printer", "file:x"}).err.find("pdf:DIR or lp"),
+            std::string::npos);
+  EXPECT_FALSE(fs::exists(folder / "lpt"));
+  EXPECT_FALSE(fs::exists(folder / "x.pdf"));
 }
 
 TEST_F(CalendarCommand, FromAMonthRunsTwelveMonthsIntoTheNextYearWithoutTheYearlyPage) {

@@ -190,8 +190,9 @@ constexpr Command Commands[] = {
      "the month page (MONTH 1-12, March or Mar), with --occasions and --ics the day boxes "
      "filled in",
      runMonth},
-    {"calendar", "YEAR", "-o FILE.pdf|DIR|-",
-     "the year's page and its twelve month pages, as one PDF or a PNG a month into a folder",
+    {"calendar", "YEAR", "-o FILE.pdf|DIR|- | --printer DEST",
+     "the year's page and its twelve month pages, as one PDF (written or printed) or a PNG a "
+     "month into a folder",
      runCalendar},
     {"sheet", "MONTH", "",
      "the month's occasion sheet as text, -o FILE.pdf|FILE.txt or on --printer", runSheet,
