@@ -47,14 +47,15 @@ fuzz: build
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
-# Contact sheets of the pictures (alone, and under the month page) and of the font's 256
-# characters.
+# Contact sheets of the pictures (alone, and under the month page), of the month titles in
+# every language and of the font's 256 characters.
 sheets: build
 	mkdir -p out
 	./$(BUILD)/design_sheet out/designs.png
 	./$(BUILD)/design_sheet --pages out/design-pages.png
+	./$(BUILD)/design_sheet --titles out/titles.png
 	/usr/bin/python3 tools/font_sheet.py out/font.png
-	@echo "wrote out/designs.png, out/design-pages.png and out/font.png"
+	@echo "wrote out/designs.png, out/design-pages.png, out/titles.png and out/font.png"
 
 # A Debian package of the program: $(BUILD)/jkcal_*.deb.
 deb: build

@@ -2,14 +2,20 @@
 // design_sheet OUT.png. The design frame is outlined in grey and the corner that must stay clear
 // of the month title is shaded, so a stray pixel shows at once.
 // design_sheet --pages OUT.png renders instead the month page (MARCH 1987) drawn over each one.
+// design_sheet --titles OUT.png [CODE] renders the title of every month in every language (or in
+// the one named), and the whole large-letter alphabet, each in its band with the title's room
+// outlined.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "designs/design_catalogue.h"
 #include "month/month_page.h"
+#include "month/month_title.h"
 #include "platform/font.h"
+#include "platform/pc_text.h"
 #include "platform/screen.h"
+#include "support/month_names_by_language.h"
 #include "system/png_writer.h"
 
 namespace {
@@ -76,6 +82,57 @@ jk::GreyImage pageSheet() {
   return sheet;
 }
 
+struct SheetTitle {
+  std::string label;
+  std::string_view capitals;
+};
+
+std::vector<SheetTitle> sheetTitles(std::string_view onlyCode) {
+  std::vector<SheetTitle> titles;
+  for (const auto& language : jk::test::MonthNamesByLanguage) {
+    if (!onlyCode.empty() && language.code != onlyCode) continue;
+    for (std::size_t m = 0; m < language.names.size(); ++m) {
+      titles.push_back({std::string(language.code) + " " + std::to_string(m + 1) + " " +
+                            jk::pcText(language.names[m]),
+                        language.names[m]});
+    }
+  }
+  for (std::string_view letters : {"ABCDEFGHIJKL", "MNOPQRSTUVWX", "YZÄÅÇÈÉÊÖÛÜ"}) {
+    titles.push_back({jk::pcText(letters), letters});
+  }
+  return titles;
+}
+
+// Each title in its band (x 176..465, y 0..23), columns doubled and rows four times; grey
+// outside the title's room and under its foot line, so that a letter out of place shows.
+jk::GreyImage titleSheet(std::string_view onlyCode) {
+  constexpr int BandX = 176, BandW = 290, BandH = 24, SX = 2, SY = 4, TitlesAcross = 2;
+  constexpr int TitleW = BandW * SX + 8, TitleH = BandH * SY + LabelH + 8;
+  const auto titles = sheetTitles(onlyCode);
+  const int down = (static_cast<int>(titles.size()) + TitlesAcross - 1) / TitlesAcross;
+  jk::GreyImage sheet{TitlesAcross * TitleW, down * TitleH, {}};
+  sheet.pixels.assign(static_cast<std::size_t>(sheet.width) * sheet.height, 40);
+  for (int i = 0; i < static_cast<int>(titles.size()); ++i) {
+    jk::GraphicsScreen graphics;
+    if (!jk::drawMonthTitle(graphics, titles[static_cast<std::size_t>(i)].capitals)) {
+      std::fprintf(stderr, "no title for %s\n", titles[static_cast<std::size_t>(i)].label.c_str());
+    }
+    const int ox = (i % TitlesAcross) * TitleW + 4, oy = (i / TitlesAcross) * TitleH + 4;
+    for (int y = 0; y < BandH; ++y) {
+      for (int x = 0; x < BandW; ++x) {
+        const int sx = BandX + x;
+        const bool outside = sx < jk::TitleRoomLeft || sx > jk::TitleRoomRight;
+        const std::uint8_t v = graphics.pixel(sx, y) ? 255 : outside ? 90 : y > 15 ? 60 : 0;
+        for (int dy = 0; dy < SY; ++dy) {
+          for (int dx = 0; dx < SX; ++dx) put(sheet, ox + x * SX + dx, oy + y * SY + dy, v);
+        }
+      }
+    }
+    label(sheet, ox, oy + BandH * SY + 4, titles[static_cast<std::size_t>(i)].label);
+  }
+  return sheet;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,8 +140,12 @@ int main(int argc, char** argv) {
     jk::writePng(argv[2], pageSheet());
     return 0;
   }
+  if ((argc == 3 || argc == 4) && std::string(argv[1]) == "--titles") {
+    jk::writePng(argv[2], titleSheet(argc == 4 ? argv[3] : ""));
+    return 0;
+  }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: design_sheet [--pages] OUT.png\n");
+    std::fprintf(stderr, "usage: design_sheet [--pages | --titles] OUT.png [CODE]\n");
     return 2;
   }
   jk::GreyImage sheet{Across * TileW, Down * TileH, {}};

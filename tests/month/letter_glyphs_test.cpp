@@ -8,11 +8,13 @@
 namespace jk {
 namespace {
 
-constexpr std::string_view Letters = "ABCDEFGHIJKLMNOPRSTUVWY";
+constexpr std::string_view Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-TEST(LetterGlyphs, EveryLetterOfTheMonthNamesHasOneAndQXZHaveNone) {
+TEST(LetterGlyphs, EveryCapitalHasOneAndNothingElseHas) {
   for (char c : Letters) EXPECT_FALSE(letterGlyph(c).empty()) << c;
-  for (char c : std::string_view("QXZ")) EXPECT_TRUE(letterGlyph(c).empty()) << c;
+  for (char c : std::string_view("a0 -")) EXPECT_TRUE(letterGlyph(c).empty()) << c;
+  EXPECT_FALSE(largeLetter(U'Ø'));
+  EXPECT_FALSE(largeLetter(U'a'));
 }
 
 TEST(LetterGlyphs, EachStaysInsideItsBoxAndFillsSolid) {
