@@ -21,8 +21,20 @@ set(JKCAL_CHANGELOG ${CMAKE_BINARY_DIR}/changelog.gz)
 add_custom_command(OUTPUT ${JKCAL_CHANGELOG}
   COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/data/changelog > ${JKCAL_CHANGELOG}
   DEPENDS ${CMAKE_SOURCE_DIR}/data/changelog)
+# The bash completion: the command line's tables, written by the program's own code, before the
+# script that reads them.
+add_executable(make_bash_completion tools/make_bash_completion.cpp)
+target_compile_options(make_bash_completion PRIVATE ${JKCAL_WARNINGS})
+target_link_libraries(make_bash_completion PRIVATE jkcal_cli)
+set(JKCAL_BASH_COMPLETION ${CMAKE_BINARY_DIR}/jkcal.bash-completion)
+add_custom_command(OUTPUT ${JKCAL_BASH_COMPLETION}
+  COMMAND make_bash_completion ${CMAKE_SOURCE_DIR}/data/jkcal.bash-completion
+          ${JKCAL_BASH_COMPLETION}
+  DEPENDS make_bash_completion ${CMAKE_SOURCE_DIR}/data/jkcal.bash-completion
+  COMMENT "Writing the bash completion")
 add_custom_target(jkcal_install_files ALL
-                  DEPENDS ${JKCAL_ICON_DIR}/stamp ${JKCAL_MAN_PAGE} ${JKCAL_CHANGELOG})
+                  DEPENDS ${JKCAL_ICON_DIR}/stamp ${JKCAL_MAN_PAGE} ${JKCAL_CHANGELOG}
+                          ${JKCAL_BASH_COMPLETION})
 
 install(TARGETS jkcal RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The program looks for its modules in ../lib/jkcal from its own folder.
@@ -32,7 +44,7 @@ install(FILES ${JKCAL_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES data/jkcal.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY ${JKCAL_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor
         PATTERN stamp EXCLUDE)
-install(FILES data/jkcal.bash-completion DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+install(FILES ${JKCAL_BASH_COMPLETION} DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
         RENAME jkcal)
 install(FILES README.md data/copyright ${JKCAL_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 

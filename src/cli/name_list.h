@@ -16,4 +16,15 @@ inline std::string nameList(const std::vector<std::string_view>& names, std::str
   return list;
 }
 
+// The words of a text separated by single spaces: "year month" gives "year" and "month".
+inline std::vector<std::string_view> spaceSeparated(std::string_view text) {
+  std::vector<std::string_view> words;
+  while (!text.empty()) {
+    const std::size_t space = text.find(' ');
+    words.push_back(text.substr(0, space));
+    text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
+  }
+  return words;
+}
+
 }  // namespace jk

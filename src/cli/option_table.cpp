@@ -2,6 +2,7 @@
 
 #include "cli/commands/commands.h"
 #include "cli/host_kinds.h"
+#include "cli/name_list.h"
 
 namespace jk {
 
@@ -131,12 +132,8 @@ const OptionRow* findOption(std::string_view name) {
 
 bool takesOption(std::string_view command, const OptionRow& option) {
   const std::string_view run = command.empty() ? ScreensRun : command;
-  std::string_view rest = option.takenBy;
-  while (!rest.empty()) {
-    const std::size_t space = rest.find(' ');
-    const std::string_view word = rest.substr(0, space);
+  for (std::string_view word : spaceSeparated(option.takenBy)) {
     if (word == "all" || word == run) return true;
-    rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
   }
   return false;
 }

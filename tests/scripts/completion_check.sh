@@ -2,7 +2,8 @@
 # The bash completion as a user meets it: an interactive bash with bash-completion in tmux,
 # keys typed and Tab pressed. A picture's name completes after either opening quote and
 # without one into words the program takes; month names are offered only where a month goes;
-# the spooler's queues (from lpstat -e) follow lp:, paths follow file: and pdf:.
+# the spooler's queues (from lpstat -e) follow lp:, paths follow file: and pdf:; file names
+# complete whole as for ls, a folder with its '/'; a command is offered just its own options.
 set -u
 jkcal=$(realpath "$1")
 completion=$(realpath "$2")
@@ -19,6 +20,8 @@ ln -s "$jkcal" "$work/bin/jkcal"
 printf '#!/bin/sh\n[ "$1" = -e ] && printf "office\\nphoto\\n"\n' >"$work/bin/lpstat"
 chmod +x "$work/bin/lpstat"
 : >"$work/run/sub/a.prn"
+: >"$work/run/my file.pdf"
+: >"$work/run/team days.ics"
 cat >"$work/rc" <<RC
 PS1='$ '
 HISTFILE=/dev/null
@@ -111,4 +114,41 @@ fresh
 typed "jkcal year --printer pdf:s"
 key Tab
 shows "--printer pdf:sub/" || fail "no folder after pdf:"
+
+# File names whole, as bash gives them for ls, and a folder with its '/'.
+fresh
+typed "jkcal calendar 2027 -o my"
+key Tab
+shows '-o my\ file.pdf' || fail "-o my + Tab does not give the file name whole"
+fresh
+typed "jkcal calendar 2027 -o su"
+key Tab
+shows '-o sub/' || fail "a folder does not complete with its /"
+fresh
+typed "jkcal month 2027 3 --ics te"
+key Tab
+shows '--ics team\ days.ics' || fail "--ics te + Tab does not give the iCalendar file whole"
+fresh
+typed "jkcal import te"
+key Tab
+shows 'import team\ days.ics' || fail "import's operand does not complete to the iCalendar file"
+fresh
+typed "jkcal --data-dir=s"
+key Tab
+shows '--data-dir=sub/' || fail "--data-dir= does not complete the folder"
+
+# Each run is offered its own options only.
+fresh
+typed "jkcal calendar 2027 --fr"
+key Tab
+shows '--from' || fail "calendar is not offered --from"
+fresh
+typed "jkcal designs --pa"
+key Tab Tab
+sleep 0.5
+shows '--paper' && fail "designs is offered --paper"
+fresh
+typed "jkcal --terminal-g"
+key Tab
+shows '--terminal-graphics' || fail "the program is not offered --terminal-graphics"
 echo "completion check: ok"

@@ -40,6 +40,19 @@ for option in $options; do
   grep -qE -- "(^|[ '|])$option([ '|)=]|\$)" "$completion" || fail "the completion lacks $option"
 done
 
+# The page's list of options is the table's: an entry for each option, with the value --help
+# gives it, and no entry for an option the program does not have.
+sed -n '/^OPTIONS$/,/^[A-Z]/p' "$work/page.txt" | grep -E '^       -' >"$work/entries"
+printf '%s\n' "$help" | sed -n '/^Options/,/^[^ ]/p' | grep -E '^  -' | sed 's/^  //; s/   .*//' |
+  sed 's/^-[a-zA-Z], //' >"$work/synopses"
+[ -s "$work/synopses" ] || fail "no options in --help"
+while IFS= read -r synopsis; do
+  grep -qF -- "$synopsis" "$work/entries" || fail "the man page's OPTIONS has no entry '$synopsis'"
+done <"$work/synopses"
+for option in $(grep -oE -- '(^|[ ,])--?[a-zA-Z][a-zA-Z-]*' "$work/entries" | sed 's/^[ ,]//' | sort -u); do
+  printf '%s\n' "$options" | grep -qx -- "$option" || fail "the man page has an entry for $option, which --help lacks"
+done
+
 # The examples, each as printed: the lines of the section set at the command's indent.
 sed -n '/^EXAMPLES$/,/^[A-Z]/p' "$work/page.txt" | grep -E '^       [^ ]' | sed 's/^       //' \
   >"$work/examples"
