@@ -7,7 +7,7 @@
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
-targets=(month_file_reader key_script_parser engine_keys)
+targets=(month_file_reader key_script_parser engine_keys ics_reader)
 mode="${1:?smoke or run}"
 build="${2:?the fuzz build folder}"
 [ -d "$build" ] && build="$(cd "$build" && pwd)"
@@ -16,9 +16,12 @@ build="${2:?the fuzz build folder}"
 fuzz_one() {
   local target="$1" seconds="$2" grown="$3" log="$4"
   local binary="$build/fuzz_$target"
+  # A calendar file wants more room than a key script.
+  local max_len=4096
+  [ "$target" = ics_reader ] && max_len=131072
   mkdir -p "$grown" "$build/artifacts"
   local status=0
-  "$binary" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -max_len=4096 \
+  "$binary" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -max_len=$max_len \
     -error_exitcode=1 -timeout_exitcode=1 -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" \
     "$grown" "$here/tests/fuzz/corpus/$target" >"$log" 2>&1 || status=$?
   local runs per_second

@@ -33,6 +33,7 @@ struct YearlyEvent {
 struct YearlyEvents {
   std::vector<YearlyEvent> yearly;
   int notYearly = 0;  // the other events of the file
+  int damaged = 0;    // the events of the file that could not be read
 };
 
 // A yearly all-day event to write.
@@ -43,14 +44,24 @@ struct YearlyEntry {
   std::string uid;
 };
 
+// A part of a file that could not be read and was left out: where it begins (a line counted
+// from 1) and what it is and why, as words for a message. A list of them may end in a count of
+// the others (line 0).
+struct IcsDamage {
+  int line = 0;
+  std::string what;
+};
+
 // A parsed file, owned by the module.
 struct IcalCalendar;
 
 // What the iCalendar module (libical) offers.
 struct IcalModule {
-  // Parses a file's text; nothing, and the reason in `error`, when the file is broken.
+  // Parses a file's text; nothing, and the reason in `error`, when it is no calendar at all.
+  // Events and time zones that cannot be read are left out and listed by `damage`.
   IcalCalendar* (*parse)(std::string_view text, std::string& error);
   void (*release)(IcalCalendar* calendar);
+  std::vector<IcsDamage> (*damage)(const IcalCalendar& calendar);
   // Every day from `first` to `last` on which an event stands: once for each day of an event
   // over several days, for each occurrence of a recurring one.
   std::vector<EventDay> (*eventDays)(const IcalCalendar& calendar, CalendarDate first,

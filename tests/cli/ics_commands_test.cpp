@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -185,9 +186,11 @@ TEST(IcsOnMonthPage, NightsMovedOccurrencesAndOtherCalendars) {
 TEST(IcsOnMonthPage, ABrokenOrMissingFileIsOneLineAndNoPage) {
   const TempFolder files("ics");
   writeBytes(files / "cut.ics", calendar(MixedEvents).substr(0, 200));
-  writeBytes(files / "bad-date.ics", calendar({"SUMMARY:X\r\nDTSTART:notadate\r\n"}));
   writeBytes(files / "none.ics", "SUMMARY:X\r\n");
-  for (const std::string name : {"cut.ics", "bad-date.ics", "none.ics", "missing.ics"}) {
+  writeBytes(files / "nested.ics", "BEGIN:VEVENT\r\nBEGIN:VCALENDAR\r\n");
+  fs::create_directory(files / "folder.ics");
+  for (const std::string name :
+       {"cut.ics", "none.ics", "nested.ics", "missing.ics", "folder.ics"}) {
     const auto run = runJkcal(
         {"month", "2027", "3", "-o", (files / "p.png").string(), "--ics", (files / name).string()});
     EXPECT_EQ(run.status, 2) << name;
@@ -195,6 +198,10 @@ TEST(IcsOnMonthPage, ABrokenOrMissingFileIsOneLineAndNoPage) {
     EXPECT_NE(run.err.find(name), std::string::npos) << run.err;
     EXPECT_FALSE(fs::exists(files / "p.png")) << name;
   }
+  const auto device =
+      runJkcal({"month", "2027", "3", "-o", (files / "p.png").string(), "--ics", "/dev/null"});
+  EXPECT_EQ(device.status, 2);
+  EXPECT_EQ(device.err, "jkcal: cannot read /dev/null: a device, not a file\n");
   EXPECT_EQ(runJkcal({"sheet", "3", "--ics", (files / "none.ics").string()}).status, 2);
 }
 
@@ -248,6 +255,92 @@ TEST(IcsOnMonthPage, AnEventImportedAsAnEntryStandsOnce) {
       pageWith({"--occasions", "--data-dir", data.string(), "--ics",
                 (data / "birthdays.ics").string(), "--ics", (data / "more.ics").string()});
   EXPECT_EQ(both, occasionPage({"Kim/15", "Maximilian /20", "Say 'hi'/11", "Kim/16"}));
+}
+
+// What calendar programs write beside the events: empty values, their own properties, a
+// byte-order mark, lines ended by CR alone.
+TEST(IcsOnMonthPage, ExportsAsCalendarProgramsWriteThem) {
+  const std::string google =
+      "BEGIN:VCALENDAR\r\nPRODID:-//Google Inc//Google Calendar 70.9054//EN\r\nVERSION:2.0\r\n"
+      "CALSCALE:GREGORIAN\r\nMETHOD:PUBLISH\r\nX-WR-CALNAME:Birthdays\r\nX-WR-TIMEZONE:UTC\r\n"
+      "X-WR-CALDESC:\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:19900315\r\n"
+      "DTEND;VALUE=DATE:19900316\r\nRRULE:FREQ=YEARLY\r\nDTSTAMP:20270104T120000Z\r\n"
+      "UID:kim@google.com\r\nCREATED:20100101T000000Z\r\nDESCRIPTION:\r\n"
+      "LAST-MODIFIED:20100101T000000Z\r\nLOCATION:\r\nSEQUENCE:0\r\nSTATUS:CONFIRMED\r\n"
+      "SUMMARY:Kim\r\nTRANSP:TRANSPARENT\r\nX-APPLE-TRAVEL-ADVISORY-BEHAVIOR:\r\n"
+      "X-MICROSOFT-CDO-BUSYSTATUS;FOO=\"a:b\":FREE\r\nATTENDEE;CN=:\r\nBEGIN:VALARM\r\n"
+      "ACTION:DISPLAY\r\nTRIGGER:\r\nDESCRIPTION:\r\nEND:VALARM\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+  std::string crOnly = google;
+  crOnly.erase(std::remove(crOnly.begin(), crOnly.end(), '\n'), crOnly.end());
+  const TempFolder files("ics");
+  writeBytes(files / "google.ics", google);
+  writeBytes(files / "bom.ics", "\xEF\xBB\xBF" + google);
+  writeBytes(files / "cr.ics", crOnly);
+  const std::string expected = occasionPage({"Kim/15"});
+  for (const char* name : {"google.ics", "bom.ics", "cr.ics"}) {
+    const TempFolder out("page");
+    const auto run = runJkcal({"month", "2027", "3", "--design", "HEART", "--ics",
+                               (files / name).string(), "-o", (out / "x.png").string()});
+    EXPECT_EQ(run.status, 0) << name << run.err;
+    EXPECT_EQ(run.err, "") << name;
+    EXPECT_TRUE(readFile(out / "x.png") == expected) << name;
+  }
+}
+
+// A damaged event is left out and named where it begins; the others stay, the run goes on, and
+// nothing of libical's own reaches the terminal.
+TEST(IcsOnMonthPage, DamagedEventsAreNamedAndTheRestShown) {
+  const LocalZone zone("UTC");
+  const TempFolder files("ics");
+  const std::string text =
+      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"                                              // 1-2
+      "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270310\r\nSUMMARY:Good\r\nEND:VEVENT\r\n"   // 3-6
+      "X-FOO:bar BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270311\r\nSUMMARY:Lost\r\n"       // 7-9
+      "END:VEVENT\r\n"                                                                  // 10
+      "BEGIN:VEVENT\r\nDTSTART:2027031\r\nSUMMARY:No day\r\nEND:VEVENT\r\n"             // 11-14
+      "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270313\r\nRRULE:FREQ=SOMETIMES\r\n"         // 15-17
+      "SUMMARY:No rule\r\nEND:VEVENT\r\n"                                               // 18-19
+      "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270314\r\nSUMMARY:Cut END:VEVENT\r\n"       // 20-22
+      "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270316\r\nSUMMARY:After\r\nEND:VEVENT\r\n"  // 23-26
+      "END:VCALENDAR\r\n";
+  writeBytes(files / "d.ics", text);
+  const TempFolder out("page");
+  const auto run = runJkcal({"month", "2027", "3", "--design", "HEART", "--ics",
+                             (files / "d.ics").string(), "-o", (out / "x.png").string()});
+  EXPECT_EQ(run.status, 0);
+  const std::string shown = (files / "d.ics").string();
+  EXPECT_EQ(run.err,
+            shown + ":7: an event that cannot be read (no BEGIN:VEVENT), left out\n" + shown +
+                ":11: an event that cannot be read (a start that cannot be " +
+                "read at line 12), left out\n" + shown +
+                ":15: an event that cannot be read (a rule that cannot be read at line 17), left "
+                "out\n" +
+                shown + ":20: an event that cannot be read (no END:VEVENT), left out\n");
+  EXPECT_TRUE(readFile(out / "x.png") == occasionPage({"Good/10", "After/16"}));
+
+  const TempFolder data("data");
+  const auto import = runJkcal({"import", (files / "d.ics").string(), "--data-dir", data.string()});
+  EXPECT_EQ(import.status, 0);
+  EXPECT_EQ(import.out, "added 0, already there 0, left out 2 (not yearly), 4 (damaged)\n");
+  EXPECT_EQ(std::count(import.err.begin(), import.err.end(), '\n'), 4) << import.err;
+}
+
+// Rules by the second and the minute stand on each day they occur once, as those by the hour,
+// however long ago they began: a UTC day is two days in Berlin.
+TEST(IcsOnMonthPage, EveryFrequencyOnceADay) {
+  const LocalZone zone("Europe/Berlin");
+  const TempFolder files("ics");
+  writeBytes(
+      files / "f.ics",
+      calendar({"SUMMARY:Tick\r\nDTSTART:19000101T000000Z\r\nRRULE:FREQ=SECONDLY;"
+                "BYMONTH=3;BYMONTHDAY=2,-1\r\n",
+                "SUMMARY:Wed\r\nDTSTART:19000101T000000\r\nRRULE:FREQ=MINUTELY;"
+                "INTERVAL=7;BYHOUR=3;BYDAY=WE\r\n",
+                // 23:30 on Sunday in UTC is Monday in Berlin; ten hours from then on.
+                "SUMMARY:Hour\r\nDTSTART:20270321T233000Z\r\nRRULE:FREQ=HOURLY;COUNT=10\r\n"}));
+  EXPECT_TRUE(pageWith({"--ics", (files / "f.ics").string()}) ==
+              occasionPage({"Tick/2", "Tick/3", "Wed/3", "Wed/10", "Wed/17", "Hour/22", "Wed/24",
+                            "Tick/31", "Wed/31"}));
 }
 
 struct Folder {

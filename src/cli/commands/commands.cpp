@@ -81,10 +81,10 @@ struct DayEntrySources {
   DayEntrySource more;
 };
 
-DayEntrySources dayEntrySources(const Options& a) {
+DayEntrySources dayEntrySources(const Options& a, MonthSpan shown) {
   DayEntrySources sources;
   if (a.occasions) sources.occasions = std::make_unique<DiskFileStore>(a.dataDir);
-  sources.more = moreDayEntries(a);
+  sources.more = moreDayEntries(a, shown);
   return sources;
 }
 
@@ -102,7 +102,7 @@ void runMonth(const Options& a) {
   }
   request.weekStart = weekStart(a);
   const OutputKind kind = monthOutput(a);
-  const DayEntrySources sources = dayEntrySources(a);
+  const DayEntrySources sources = dayEntrySources(a, {request.year, request.month, 1});
   request.occasions = sources.occasions.get();
   if (sources.more) request.moreEntries = sources.more(request.year, request.month);
   Screen screen;
@@ -150,7 +150,7 @@ void runCalendar(const Options& a) {
   chooseDesigns(a, calendar.designSlots);
   calendar.weekStart = weekStart(a);
   const CalendarOutput output = calendarOutput(a);
-  const DayEntrySources sources = dayEntrySources(a);
+  const DayEntrySources sources = dayEntrySources(a, {calendar.year, calendar.firstMonth, 12});
   calendar.occasions = sources.occasions.get();
   calendar.moreEntries = sources.more;
   // The yearly page comes first in a calendar of the whole year, not in one from another month.

@@ -1,6 +1,7 @@
 #include "cli/commands/day_entries.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "platform/pc_text.h"
@@ -11,33 +12,45 @@ namespace jk {
 
 namespace {
 
-// The events of the files on the days of one month, in order of start (the files' order, and
-// each file's, where two start at once).
-std::vector<DayEntry> monthEvents(const std::vector<IcsCalendar>& calendars, int year, int month) {
-  // Day 31 of a shorter month is a day of the next: those are left out below.
-  const CalendarDate first{year, month, 1};
-  const CalendarDate last{year, month, 31};
+using MonthKey = std::pair<int, int>;  // year, month
+
+// The events of the files on the days of the months from `first` to `last`, by month, each
+// month's in order of start (the files' order, and each file's, where two start at once). Every
+// file's events are followed once over all those months.
+std::map<MonthKey, std::vector<DayEntry>> monthEvents(const std::vector<IcsCalendar>& calendars,
+                                                      CalendarDate first, CalendarDate last) {
   std::vector<EventDay> days;
   for (const IcsCalendar& calendar : calendars) {
-    for (EventDay& day : calendar.eventDays(first, last)) {
-      if (day.date.month == month) days.push_back(std::move(day));
-    }
+    for (EventDay& day : calendar.eventDays(first, last)) days.push_back(std::move(day));
   }
   std::stable_sort(days.begin(), days.end(),
                    [](const EventDay& a, const EventDay& b) { return a.start < b.start; });
-  std::vector<DayEntry> entries;
-  for (const EventDay& day : days) entries.push_back({day.date.day, pcText(day.summary)});
-  return entries;
+  std::map<MonthKey, std::vector<DayEntry>> months;
+  for (const EventDay& day : days) {
+    months[{day.date.year, day.date.month}].push_back({day.date.day, pcText(day.summary)});
+  }
+  return months;
 }
 
 }  // namespace
 
-DayEntrySource moreDayEntries(const Options& options) {
+DayEntrySource moreDayEntries(const Options& options, MonthSpan shown) {
   if (options.ics.empty()) return {};
   // Every file is read now, so that a broken one stops the command before it writes anything.
-  auto calendars = std::make_shared<std::vector<IcsCalendar>>();
-  for (const std::string& path : options.ics) calendars->push_back(IcsCalendar::read(path));
-  return [calendars](int year, int month) { return monthEvents(*calendars, year, month); };
+  std::vector<IcsCalendar> calendars;
+  for (const std::string& path : options.ics) {
+    calendars.push_back(IcsCalendar::read(path));
+    for (const std::string& note : calendars.back().notes()) writeStandardError(note + "\n");
+  }
+  const CalendarDate first{shown.firstYear, shown.firstMonth, 1};
+  const int lastMonthIndex = shown.firstYear * 12 + shown.firstMonth - 1 + shown.months - 1;
+  const CalendarDate last{lastMonthIndex / 12, lastMonthIndex % 12 + 1, 31};
+  auto months = std::make_shared<std::map<MonthKey, std::vector<DayEntry>>>(
+      monthEvents(calendars, first, last));
+  return [months](int year, int month) {
+    const auto found = months->find({year, month});
+    return found == months->end() ? std::vector<DayEntry>() : found->second;
+  };
 }
 
 void sayHiddenEntries(const std::vector<HiddenEntries>& hidden) {

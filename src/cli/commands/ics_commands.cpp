@@ -14,7 +14,9 @@ namespace jk {
 
 void runImport(const Options& a) {
   needOperands(a, 1, 1);
-  const YearlyEvents events = IcsCalendar::read(a.operands[0]).yearlyEvents();
+  const IcsCalendar calendar = IcsCalendar::read(a.operands[0]);
+  for (const std::string& note : calendar.notes()) writeStandardError(note + "\n");
+  const YearlyEvents events = calendar.yearlyEvents();
   std::vector<YearlyOccasion> occasions;
   for (const YearlyEvent& e : events.yearly) occasions.push_back({e.month, e.day, e.summary});
   DiskFileStore files(a.dataDir);
@@ -25,9 +27,12 @@ void runImport(const Options& a) {
     throw CommandError(std::string("nothing imported: ") + full.what());
   }
   const int leftOut = events.notYearly + report.unusable;
-  writeStandardOutput("added " + std::to_string(report.added) + ", already there " +
-                      std::to_string(report.alreadyThere) + ", left out " +
-                      std::to_string(leftOut) + " (not yearly)\n");
+  writeStandardOutput(
+      "added " + std::to_string(report.added) + ", already there " +
+      std::to_string(report.alreadyThere) + ", left out " + std::to_string(leftOut) +
+      " (not yearly)" +
+      (events.damaged > 0 ? ", " + std::to_string(events.damaged) + " (damaged)" : std::string()) +
+      "\n");
 }
 
 void runExport(const Options& a) {

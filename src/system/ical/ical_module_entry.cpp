@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr jk::IcalModule Module = {jk::parseIcal, jk::releaseIcal, jk::icalEventDays,
-                                   jk::icalYearlyEvents, jk::icalYearlyCalendar};
+constexpr jk::IcalModule Module = {jk::parseIcal,     jk::releaseIcal,      jk::icalDamage,
+                                   jk::icalEventDays, jk::icalYearlyEvents, jk::icalYearlyCalendar};
 
 }  // namespace
 

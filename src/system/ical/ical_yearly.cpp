@@ -25,14 +25,10 @@ bool everyYear(const icalrecurrencetype& rule, const icaltimetype& start) {
          empty(rule.by_minute) && empty(rule.by_second);
 }
 
-bool yearlyAllDay(icalcomponent* event) {
-  if (icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY)) return false;
-  if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) return false;
-  const icaltimetype start = icalcomponent_get_dtstart(event);
-  if (icaltime_is_null_time(start) || !start.is_date) return false;
-  if (icalcomponent_count_properties(event, ICAL_RRULE_PROPERTY) != 1) return false;
-  icalproperty* rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
-  return everyYear(icalproperty_get_rrule(rule), start);
+bool yearlyAllDay(const IcalEvent& event) {
+  if (!icaltime_is_null_time(event.recurrenceId) || event.cancelled) return false;
+  if (!event.start.is_date || event.rules.size() != 1) return false;
+  return everyYear(icalrecurrencetype_from_string(event.rules[0].c_str()), event.start);
 }
 
 struct FreeCalendar {
@@ -69,15 +65,14 @@ icalcomponent* yearlyEvent(const YearlyEntry& entry, const icaltimetype& stamp) 
 
 YearlyEvents icalYearlyEvents(const IcalCalendar& calendar) {
   YearlyEvents found;
-  for (icalcomponent* event : calendar.events) {
+  for (const IcalEvent& event : calendar.events) {
     if (!yearlyAllDay(event)) {
       ++found.notYearly;
       continue;
     }
-    const icaltimetype start = icalcomponent_get_dtstart(event);
-    const char* summary = icalcomponent_get_summary(event);
-    found.yearly.push_back({start.month, start.day, summary ? summary : ""});
+    found.yearly.push_back({event.start.month, event.start.day, event.summary});
   }
+  found.damaged = calendar.damagedEvents;
   return found;
 }
 
