@@ -52,10 +52,11 @@ report() {
   plain=$(measure calendar "$year")
   with=$(measure calendar "$year" --ics "$file")
   size=$(wc -c <"$file")
-  echo "$label $plain $with $size" | awk '{
-    extra = ($5 - $3) * 1024 / $6
-    printf "%-40s %6.2f s (plain %.2f s), memory %6d KB (plain %d KB): %.1fx the file (%d KB) beyond\n",
-      $1, $4, $2, $5, $3, extra, $6 / 1024 }'
+  printf '%-40s ' "$label"
+  echo "$plain $with $size" | awk '{
+    extra = ($4 - $2) * 1024 / $5
+    printf "%6.2f s (plain %.2f s), memory %6d KB (plain %d KB): %.1fx the file (%d KB) beyond\n",
+      $3, $1, $4, $2, extra, $5 / 1024 }'
 }
 
 report "calendar 2027 --ics 1,000 birthdays" "$work/birthdays-1000.ics" 2027

@@ -1,6 +1,7 @@
 #pragma once
 #include <libical/ical.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,7 +34,8 @@ struct FreeZone {
 
 // The module's side of a read file: its events and the time zones it defines.
 struct jk::IcalCalendar {
-  std::vector<IcalEvent> events;   // those that can be used, in file order
+  // Those that can be used, in file order; in pieces, so that a growing list is never copied.
+  std::deque<IcalEvent> events;
   std::vector<IcsDamage> damaged;  // the first ones, in file order
   int damagedParts = 0;            // all of them
   int damagedEvents = 0;

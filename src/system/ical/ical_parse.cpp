@@ -231,7 +231,6 @@ IcalCalendar* parseIcal(std::string_view text, std::string& error) {
   }
   std::stable_sort(calendar->damaged.begin(), calendar->damaged.end(),
                    [](const IcsDamage& a, const IcsDamage& b) { return a.line < b.line; });
-  calendar->events.shrink_to_fit();
   return calendar.release();
 }
 
