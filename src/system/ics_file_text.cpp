@@ -64,9 +64,8 @@ std::string icsFileText(const std::string& path, const std::string& shown) {
     pollfd wait{file.fd(), POLLIN, 0};
     const int ready = ::poll(&wait, 1, text.empty() ? IcsPipeFirstByteMs : IcsPipeSilenceMs);
     if (ready == 0) {
-      throw refuse(text.empty()
-                       ? "nothing came from the pipe in 2 seconds (no program writes to it)"
-                       : "the pipe stopped for 30 seconds before its end");
+      throw refuse(text.empty() ? "nothing came from the pipe (no program writes to it)"
+                                : "the pipe stopped for 30 seconds before its end");
     }
     if (ready < 0 && errno != EINTR) throw refuse(std::strerror(errno));
     if (got == 0 && (wait.revents & POLLHUP) && !(wait.revents & POLLIN)) break;

@@ -17,7 +17,7 @@ inline constexpr std::size_t MaxIcsFileBytes = 64u << 20;
 // How long a pipe may stay silent before the reader gives up on it: before its first byte (a
 // FIFO that no program writes to is refused in this time, rather than waited on for ever), and
 // between two pieces.
-inline constexpr int IcsPipeFirstByteMs = 2000;
+inline constexpr int IcsPipeFirstByteMs = 1800;
 inline constexpr int IcsPipeSilenceMs = 30000;
 
 // The bytes of an iCalendar file, `shown` naming it in a refusal: a plain file or a pipe

@@ -308,11 +308,12 @@ TEST(IcsOnMonthPage, DamagedEventsAreNamedAndTheRestShown) {
   const auto run = runJkcal({"month", "2027", "3", "--design", "HEART", "--ics",
                              (files / "d.ics").string(), "-o", (out / "x.png").string()});
   EXPECT_EQ(run.status, 0);
-  const std::string shown = (files / "d.ics").string();
+  const std::string shown = "jkcal: " + (files / "d.ics").string();
   EXPECT_EQ(run.err,
             shown + ":7: an event that cannot be read (no BEGIN:VEVENT), left out\n" + shown +
-                ":11: an event that cannot be read (a start that cannot be " +
-                "read at line 12), left out\n" + shown +
+                ":11: an event that cannot be read (a start that cannot be read at line 12), "
+                "left out\n" +
+                shown +
                 ":15: an event that cannot be read (a rule that cannot be read at line 17), left "
                 "out\n" +
                 shown + ":20: an event that cannot be read (no END:VEVENT), left out\n");

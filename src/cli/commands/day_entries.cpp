@@ -40,7 +40,7 @@ DayEntrySource moreDayEntries(const Options& options, MonthSpan shown) {
   std::vector<IcsCalendar> calendars;
   for (const std::string& path : options.ics) {
     calendars.push_back(IcsCalendar::read(path));
-    for (const std::string& note : calendars.back().notes()) writeStandardError(note + "\n");
+    for (const std::string& note : calendars.back().notes()) sayOnStandardError(note);
   }
   const CalendarDate first{shown.firstYear, shown.firstMonth, 1};
   const int lastMonthIndex = shown.firstYear * 12 + shown.firstMonth - 1 + shown.months - 1;

@@ -15,7 +15,7 @@ namespace jk {
 void runImport(const Options& a) {
   needOperands(a, 1, 1);
   const IcsCalendar calendar = IcsCalendar::read(a.operands[0]);
-  for (const std::string& note : calendar.notes()) writeStandardError(note + "\n");
+  for (const std::string& note : calendar.notes()) sayOnStandardError(note);
   const YearlyEvents events = calendar.yearlyEvents();
   std::vector<YearlyOccasion> occasions;
   for (const YearlyEvent& e : events.yearly) occasions.push_back({e.month, e.day, e.summary});
