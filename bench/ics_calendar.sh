@@ -40,7 +40,7 @@ measure() {
   best=""
   for _ in $(seq "$rounds"); do
     rm -rf "$work/out" && mkdir "$work/out"
-    /usr/bin/time -f "%U %S %M" -o "$work/time" "$jkcal" "$@" -o "$work/out" >/dev/null
+    /usr/bin/time -f "%U %S %M" -o "$work/time" "$jkcal" "$@" -o "$work/out" >/dev/null 2>&1
     line=$(awk '{printf "%.2f %d", $1 + $2, $3}' "$work/time")
     best=$(printf '%s\n%s\n' "$best" "$line" | awk 'NF { if (!t || $1 < t) t = $1; if ($2 > m) m = $2 } END { printf "%.2f %d", t, m }')
   done

@@ -74,9 +74,14 @@ bool IcsScanner::nextLine(RawLine& raw) {
     while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n') ++end;
     return end;
   };
+  // CR LF, LF or CR alone: one line break.
   const auto afterBreak = [this](std::size_t end) {
-    if (end < text_.size() && text_[end] == '\r') ++end;
-    if (end < text_.size() && text_[end] == '\n' && text_[end - 1] != '\n') ++end;
+    if (end < text_.size() && text_[end] == '\r') {
+      ++end;
+      if (end < text_.size() && text_[end] == '\n') ++end;
+    } else if (end < text_.size() && text_[end] == '\n') {
+      ++end;
+    }
     return end;
   };
   raw.begin = at_;
