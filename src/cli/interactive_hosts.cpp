@@ -3,11 +3,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "app/run_program.h"
 #include "frontends/common/terminal_module.h"
 #include "frontends/common/window_module.h"
 #include "printing/make_printer_device.h"
+#include "system/desktop_start.h"
 #include "system/disk_file_store.h"
 #include "system/display_check.h"
 #include "system/message_log.h"
@@ -57,19 +60,40 @@ std::unique_ptr<Host> openWindow(const Options& options, MessageLog& log) {
 }
 
 // The terminal lives in a module with ncurses too, so that the commands start without it.
+const TerminalModule& terminalModule() {
+  try {
+    return *reinterpret_cast<TerminalModuleFactoryFunction>(
+        loadModuleFactory("jkcal-terminal", TerminalModuleFactory))();
+  } catch (const ModuleMissing& missing) {
+    throw ModuleMissing(std::string("cannot use the terminal: ") + missing.what());
+  }
+}
+
 std::unique_ptr<Host> openTerminal(const Options& options, MessageLog& log) {
-  const TerminalModule& module = [] {
-    try {
-      return *reinterpret_cast<TerminalModuleFactoryFunction>(
-          loadModuleFactory("jkcal-terminal", TerminalModuleFactory))();
-    } catch (const ModuleMissing& missing) {
-      throw ModuleMissing(std::string("cannot use the terminal: ") + missing.what());
-    }
-  }();
+  const TerminalModule& module = terminalModule();
   HostParts parts = makeParts(options, log);
   TerminalParts terminal{std::move(parts.printer), std::move(parts.dumper), &log,
                          options.terminalGraphics};
   return module.open(terminal);
+}
+
+// Started from the desktop, where a display answers but the window cannot open and no terminal
+// is attached: the program starts again in the system's terminal emulator, on the terminal host
+// (so that it never comes back here), and where it cannot, the reason is shown in a desktop
+// notification as well as on standard error.
+[[noreturn]] void reachTheDesktopUser(const std::string& noWindow) {
+  std::string why = noWindow;
+  try {
+    terminalModule();
+    std::vector<std::string> args = startArguments();
+    args.insert(args.end(), {"--host", "terminal"});
+    restartInTerminalEmulator(args);
+    why += "; no terminal is attached and x-terminal-emulator cannot be started";
+  } catch (const ModuleMissing& missing) {
+    why += std::string("; ") + missing.what();
+  }
+  notifyDesktop(why);
+  throw std::runtime_error(why);
 }
 
 // A window where one can be shown, else the terminal; said when a display was named.
@@ -81,6 +105,7 @@ std::unique_ptr<Host> openWindowOrTerminal(const Options& options, MessageLog& l
   try {
     return openWindow(options, log);
   } catch (const std::runtime_error& e) {
+    if (!terminalAttached()) reachTheDesktopUser(e.what());
     log.report(std::string(e.what()) + "; using the terminal");
   }
   return openTerminal(options, log);

@@ -28,24 +28,38 @@ std::string loadError() {
 }
 
 // The Debian package that brings each module's library, so that a failed load says what to
-// install. A new module adds its row.
+// install, and the build target that makes the module, for a build from source. A new module
+// adds its row.
 struct ModulePackage {
   std::string_view module;
   std::string_view package;
+  std::string_view target;
 };
 
 constexpr ModulePackage ModulePackages[] = {
-    {"jkcal-window", "libsdl2-2.0-0"},
-    {"jkcal-terminal", "libncursesw6"},
-    {"jkcal-pdf", "libcairo2"},
-    {"jkcal-ical", "libical3"},
+    {"jkcal-window", "libsdl2-2.0-0", "jkcal_window_module"},
+    {"jkcal-terminal", "libncursesw6", "jkcal_terminal_module"},
+    {"jkcal-pdf", "libcairo2", "jkcal_pdf_module"},
+    {"jkcal-ical", "libical3", "jkcal_ical_module"},
 };
 
-std::string installHint(std::string_view module) {
+const ModulePackage* findModule(std::string_view module) {
   for (const ModulePackage& row : ModulePackages) {
-    if (row.module == module) return " (install the package " + std::string(row.package) + ")";
+    if (row.module == module) return &row;
   }
-  return "";
+  return nullptr;
+}
+
+std::string installHint(std::string_view module) {
+  const ModulePackage* row = findModule(module);
+  return row ? " (install the package " + std::string(row->package) + ")" : "";
+}
+
+// A module file that is not there: the program's own package lacks a part.
+std::string missingHint(std::string_view module) {
+  const ModulePackage* row = findModule(module);
+  const std::string build = row ? "; from source: build " + std::string(row->target) : "";
+  return ": the package jkcal is incomplete, reinstall it" + build;
 }
 
 }  // namespace
@@ -65,7 +79,7 @@ void* loadModuleFactory(const std::string& module, const char* factory) {
     if (!entry) throw ModuleMissing(file + " is not a module of this program: " + loadError());
     return entry;
   }
-  throw ModuleMissing(file + " is not installed beside the program");
+  throw ModuleMissing(file + " is missing" + missingHint(module));
 }
 
 }  // namespace jk

@@ -1,8 +1,10 @@
 #!/bin/sh
 # The program where its window, terminal, PDF and iCalendar modules are missing (a copy of the
 # program alone in a folder): the commands and the headless host work; --host sdl and
-# --host terminal are refused in one line; with only the terminal's module the default host falls
-# back to the terminal; a PDF is a printer failure that says why.
+# --host terminal are refused in one line, naming the package to reinstall; with only the
+# terminal's module the default host falls back to the terminal, and with no terminal either it
+# starts in the terminal emulator or says why in a notification; a PDF is a printer failure that
+# says why.
 set -u
 jkcal="$1"
 work=$(mktemp -d)
@@ -77,17 +79,52 @@ if command -v Xvfb >/dev/null 2>&1; then
   [ $? -eq 2 ] || fail "--host sdl without SDL exits 2"
   grep -q "(install the package libsdl2-2.0-0)" "$work/err" || fail "--host sdl names libsdl2-2.0-0"
 
+  # Started from the desktop (no terminal) where the window cannot open: the program starts again
+  # in the system's terminal emulator, its arguments passed one by one; where it cannot, the
+  # reason goes into a desktop notification as well as on standard error. Stand-ins on PATH
+  # record how they were called.
+  mkdir "$work/terminal" "$work/stand-ins" "$work/notify-only" "$work/a b;c"
+  cp "$jkcal" "$modules/jkcal-terminal.so" "$work/terminal/"
+  for tool in x-terminal-emulator notify-send; do
+    printf '#!/bin/sh\nprintf "%%s\\n" "$@" >"%s/%s.args"\n' "$work" "$tool" >"$work/stand-ins/$tool"
+    chmod +x "$work/stand-ins/$tool"
+  done
+  cp "$work/stand-ins/notify-send" "$work/notify-only/"
+  DISPLAY=$display PATH="$work/stand-ins:$PATH" "$work/terminal/jkcal" --data-dir "$work/a b;c" \
+    </dev/null >/dev/null 2>"$work/err" || fail "the start in the terminal emulator"
+  printf '%s\n' -e "$work/terminal/jkcal" --data-dir "$work/a b;c" --host terminal >"$work/expected"
+  cmp -s "$work/expected" "$work/x-terminal-emulator.args" ||
+    fail "x-terminal-emulator was called with: $(cat "$work/x-terminal-emulator.args" 2>/dev/null)"
+  [ -e "$work/notify-send.args" ] && fail "a notification besides the terminal emulator"
+
+  waitForNotice() {
+    for _ in $(seq 50); do [ -s "$work/notify-send.args" ] && break; sleep 0.1; done
+    grep -q "$1" "$work/notify-send.args" || fail "the notification: $(cat "$work/notify-send.args")"
+    rm -f "$work/notify-send.args"
+  }
+  DISPLAY=$display PATH="$work/notify-only" "$work/terminal/jkcal" </dev/null >/dev/null 2>"$work/err"
+  [ $? -eq 2 ] || fail "no terminal emulator: exit 2"
+  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "no terminal emulator: one line"
+  grep -q "jkcal-window.so is missing: the package jkcal is incomplete, reinstall it; from source: build jkcal_window_module; no terminal is attached and x-terminal-emulator cannot be started" \
+    "$work/err" || fail "no terminal emulator: the reason"
+  waitForNotice "x-terminal-emulator cannot be started"
+  # Without the terminal's module too, the terminal emulator would show nothing.
+  rm "$work/x-terminal-emulator.args"
+  DISPLAY=$display PATH="$work/stand-ins:$PATH" "$alone" </dev/null >/dev/null 2>"$work/err"
+  [ $? -eq 2 ] || fail "no module at all: exit 2"
+  [ -e "$work/x-terminal-emulator.args" ] &&
+    fail "the terminal emulator started without the terminal's module"
+  waitForNotice "cannot use the terminal: jkcal-terminal.so is missing"
+
   if command -v tmux >/dev/null 2>&1; then
     $tmux new-session -d -s t -x 90 -y 30 \
       "'$alone' --host terminal 2>'$work/err'; echo \$? >'$work/status'"
     for _ in $(seq 50); do [ -s "$work/status" ] && break; sleep 0.1; done
     [ "$(cat "$work/status")" = 2 ] || fail "--host terminal without the module exits 2"
     [ "$(wc -l <"$work/err")" -eq 1 ] || fail "--host terminal: one line"
-    grep -q "cannot use the terminal: jkcal-terminal.so" "$work/err" ||
+    grep -q "cannot use the terminal: jkcal-terminal.so is missing: the package jkcal is incomplete, reinstall it; from source: build jkcal_terminal_module" "$work/err" ||
       fail "--host terminal names the module"
     rm -f "$work/status"
-    mkdir "$work/terminal"
-    cp "$jkcal" "$modules/jkcal-terminal.so" "$work/terminal/"
     $tmux new-session -d -s m -x 90 -y 30 \
       "DISPLAY=$display '$work/terminal/jkcal' --data-dir '$work' 2>'$work/err'; echo \$? >'$work/status'"
     for _ in $(seq 50); do
