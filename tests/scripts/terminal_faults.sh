@@ -11,6 +11,7 @@
 #   locale-title under LANG=C at 80 x 25 the hint about UTF-8 is in the title at once
 #   no-sigwinch  a terminal that grows with no SIGWINCH (as through su) is noticed once the
 #                program is awake
+#   dumb         TERM=dumb is refused in one line (exit 2)
 #   stderr-gone  standard error's reader has gone (`2>&1 | head -1`): the messages are dropped,
 #                and two confirmed entries, a screen dump and a SIGTERM end with 0 and JAN saved
 set -u
@@ -45,7 +46,10 @@ case "$case_" in
     screen | head -1 | grep -q "qqqqqqqqqqqqqqqqqqqq" || fail "no frame"
     $tmux capture-pane -e -p -t jk | head -1 | grep -q "$(printf '\016')" || fail "no line pieces"
     quits
-    [ "$(grep -c "not UTF-8" "$dir/err")" -eq 1 ] || fail "the locale is not said once"
+    [ "$(grep -c "not a UTF-8 locale: .*LANG=C.UTF-8" "$dir/err")" -eq 1 ] ||
+      fail "the locale is not said once"
+    [ "$(awk '{ if (length($0) > 80) n++ } END { print n + 0 }' "$dir/err")" -eq 0 ] ||
+      fail "a line of the hint is wider than 80 columns"
     ;;
   sheet-waits)
     mkfifo "$dir/printer"
@@ -105,7 +109,7 @@ case "$case_" in
     ;;
   locale-title)
     start 80 25 C --host terminal
-    waitForTitle "the terminal's locale is not UTF-8" 2 || fail "no hint within 2 s: '$(title)'"
+    waitForTitle "not a UTF-8 locale" 2 || fail "no hint within 2 s: '$(title)'"
     quits
     ;;
   no-sigwinch)
@@ -147,6 +151,15 @@ case "$case_" in
     [ "$(exitStatus)" = 0 ] || fail "SIGTERM: exit status $(cat "$dir/status")"
     [ "$(head -2 "$dir/data/JAN" | tr -d '\r' | tr '\n' ' ')" = '"Ann/3" "Bob/4" ' ] ||
       fail "JAN holds $(head -c 200 "$dir/data/JAN")"
+    ;;
+  dumb)
+    # A terminal that cannot place the cursor is refused as an unknown one is.
+    runEnv="export TERM=dumb"
+    start 80 25 C.UTF-8 --host terminal
+    [ "$(exitStatus)" = 2 ] || fail "TERM=dumb: exit status $(cat "$dir/status")"
+    [ "$(wc -l <"$dir/err")" -eq 1 ] || fail "TERM=dumb: not one line"
+    grep -qx "jkcal: cannot use the terminal type 'dumb': it cannot place the cursor" "$dir/err" ||
+      fail "TERM=dumb: the reason"
     ;;
   *)
     echo "unknown case $case_"

@@ -11,6 +11,9 @@
 #include <cstring>
 #include <string>
 
+#include "frontends/terminal/terminal_kind.h"
+#include "system/desktop_start.h"
+
 namespace jk {
 
 namespace {
@@ -24,15 +27,23 @@ std::string sizeText(int columns, int rows) {
 }  // namespace
 
 CursesSession::CursesSession() {
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+  if (!terminalAttached()) {
     throw std::runtime_error("the terminal front end needs a terminal (or use --headless)");
   }
   std::setlocale(LC_ALL, "");
-  if (!newterm(nullptr, stdout, stdin)) {
-    const char* term = std::getenv("TERM");
-    throw std::runtime_error(std::string("cannot use the terminal type '") + (term ? term : "") +
-                             "'");
+  const char* term = std::getenv("TERM");
+  const std::string refused =
+      std::string("cannot use the terminal type '") + (term ? term : "") + "'";
+  // The screens are drawn cell by cell: a terminal that cannot place the cursor would stay blank.
+  switch (terminalKind()) {
+    case TerminalKind::Unknown:
+      throw std::runtime_error(refused);
+    case TerminalKind::NoCursorMoves:
+      throw std::runtime_error(refused + ": it cannot place the cursor");
+    case TerminalKind::Usable:
+      break;
   }
+  if (!newterm(nullptr, stdout, stdin)) throw std::runtime_error(refused);
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   cbreak();
   noecho();

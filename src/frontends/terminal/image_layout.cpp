@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace jk {
@@ -20,7 +21,35 @@ double shapeError(int width, int height) {
   return std::abs(std::log(PixelAspect * width / height));
 }
 
+// The shape of a block is close enough to the screen's.
+bool shapeFits(int width, int height) {
+  return shapeError(width, height) <= std::log(FarthestShape);
+}
+
+// The smallest image a block of acceptable shape makes: blocks one pixel wide.
+PixelSize smallestImage() {
+  int height = 1;
+  while (!shapeFits(1, height)) ++height;
+  return {GraphicsScreen::Width, GraphicsScreen::Height * height};
+}
+
+std::string sizeText(PixelSize size) {
+  return std::to_string(size.width) + " x " + std::to_string(size.height);
+}
+
 }  // namespace
+
+std::string whyNoImageFits(PixelSize cell, int columns, int rows,
+                           std::optional<PixelSize> largest) {
+  const PixelSize smallest = smallestImage();
+  if (largest && (largest->width < smallest.width || largest->height < smallest.height)) {
+    return "images need " + sizeText(smallest) + " pixels, at most " + sizeText(*largest) + " here";
+  }
+  // The image and the message line under it.
+  const PixelSize needed{smallest.width, smallest.height + cell.height};
+  return "images need " + sizeText(needed) + " pixels, the terminal has " +
+         sizeText({cell.width * columns, cell.height * rows});
+}
 
 std::optional<ImageLayout> layoutImage(PixelSize cell, int columns, int rows,
                                        std::optional<PixelSize> largest) {
@@ -47,7 +76,7 @@ std::optional<ImageLayout> layoutImage(PixelSize cell, int columns, int rows,
     const int wide = std::min(narrow + 1, widest);
     const int width = shapeError(narrow, height) <= shapeError(wide, height) ? narrow : wide;
     const double error = shapeError(width, height);
-    if (error <= std::log(FarthestShape)) blocks.push_back({width, height, error});
+    if (shapeFits(width, height)) blocks.push_back({width, height, error});
   }
   if (blocks.empty()) return std::nullopt;
   const double best =

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 
 #include "frontends/terminal/terminal_answers.h"
 #include "platform/screen.h"
@@ -26,5 +27,9 @@ struct ImageLayout {
 // where no block of about that shape fits.
 std::optional<ImageLayout> layoutImage(PixelSize cell, int columns, int rows,
                                        std::optional<PixelSize> largest);
+
+// Why layoutImage finds no block for that terminal, with the size the smallest block needs
+// ("images need 640 x 413 pixels, the terminal has 600 x 520").
+std::string whyNoImageFits(PixelSize cell, int columns, int rows, std::optional<PixelSize> largest);
 
 }  // namespace jk

@@ -32,12 +32,18 @@ PixelSize terminalPixels() {
 void ImagePainter::relayout(int columns, int rows) {
   erase();
   image_.reset();
+  whyNot_.clear();
   if (!support_.protocol) return;
   support_.cell = cellOf(terminalPixels(), columns, rows, support_.cell);
-  if (!support_.cell) return;
+  if (!support_.cell) {
+    whyNot_ = "the terminal does not say the size of its cells in pixels";
+    return;
+  }
   if (const auto layout = layoutImage(*support_.cell, columns, rows, support_.largest)) {
     image_.emplace(*support_.protocol, *layout);
+    return;
   }
+  whyNot_ = whyNoImageFits(*support_.cell, columns, rows, support_.largest);
 }
 
 void ImagePainter::show(const ScreenPixels& pixels) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 
 #include "frontends/terminal/graphics_detection.h"
 #include "frontends/terminal/terminal_image.h"
@@ -26,11 +27,15 @@ class ImagePainter {
   // Whether some of the image is on the terminal.
   bool shown() const { return shown_; }
   ImageProtocol protocol() const { return *support_.protocol; }
+  // Why the terminal, which shows images, shows the graphics screens as text after the last
+  // relayout; empty when it shows them as an image or shows no images at all.
+  const std::string& whyNotDrawing() const { return whyNot_; }
 
  private:
   GraphicsSupport support_;
   std::optional<TerminalImage> image_;
   bool shown_ = false;
+  std::string whyNot_;
 };
 
 // The terminal's size in pixels as its driver has it: zero where it does not know.

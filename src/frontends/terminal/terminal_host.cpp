@@ -86,11 +86,6 @@ TerminalHost::TerminalHost(std::unique_ptr<PrinterDevice> printer,
     : InteractiveHost(std::move(printer), std::move(dumper), log), log_(log) {
   // Messages written while the terminal shows the program would land in its picture.
   if (isatty(STDERR_FILENO)) log_.setHeld(true);
-  if (!session_.utf8()) {
-    log_.report(
-        "the terminal's locale is not UTF-8: lines and pictures are drawn with plain "
-        "characters (a UTF-8 locale, such as C.UTF-8, shows more)");
-  }
   if (!session_.bigEnough()) {
     session_.askToGrow();
     pollfd input{STDIN_FILENO, POLLIN, 0};
@@ -99,12 +94,16 @@ TerminalHost::TerminalHost(std::unique_ptr<PrinterDevice> printer,
     if (!session_.bigEnough()) showTooSmall();
   }
   askForGraphics(graphics);
+  if (session_.bigEnough()) sayHowPicturesShow();
 }
 
 // Asks the terminal how it shows images and waits a moment for the answers; keys typed
 // meanwhile wait in order, and answers that come later are taken out as they come.
 void TerminalHost::askForGraphics(TerminalGraphics graphics) {
-  if (graphics == TerminalGraphics::None) return;
+  if (graphics == TerminalGraphics::None) {
+    painter_.emplace(GraphicsSupport{});
+    return;
+  }
   const char* term = std::getenv("TERM");
   const std::string queries =
       graphicsQueries(kittyQueryHarmless(term ? term : "", std::getenv("TMUX") != nullptr));
@@ -125,6 +124,19 @@ void TerminalHost::askForGraphics(TerminalGraphics graphics) {
   clearok(stdscr, TRUE);
   painter_.emplace(graphicsSupport(graphics, answers_.answers(), terminalPixels(), COLS, LINES));
   painter_->relayout(COLS, LINES);
+}
+
+// Said once for each change: where the graphics screens are drawn in cells, why, and that a
+// UTF-8 locale draws them better.
+void TerminalHost::sayHowPicturesShow() {
+  if (!painter_) return;  // not known before the terminal has answered
+  if (!painter_->drawing() && !session_.utf8() && !toldLocale_) {
+    log_.report("not a UTF-8 locale: plain characters stand in (LANG=C.UTF-8 shows more)");
+    toldLocale_ = true;
+  }
+  const std::string& why = painter_->whyNotDrawing();
+  if (!why.empty() && why != toldWhyText_) log_.report(why + ": text instead");
+  toldWhyText_ = why;
 }
 
 void TerminalHost::showTooSmall() {
@@ -214,6 +226,7 @@ void TerminalHost::resized() {
     showTooSmall();
     return;
   }
+  sayHowPicturesShow();
   clearok(stdscr, TRUE);
   erase();
   if (currentFrame()) show(*currentFrame());

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <chrono>
+#include <string>
 
 #include "frontends/common/interactive_host.h"
 #include "frontends/common/options.h"
@@ -16,14 +17,15 @@ namespace jk {
 // The program in a terminal (ncurses) of at least 80 x 25.
 //   Supports: the text mode as text, the graphics mode as its characters with braille for the
 //   pictures and lines (plain characters and the terminal's own line pieces where the locale is
-//   not UTF-8), or, where the terminal shows sixel or kitty images, the graphics mode as an image
-//   of its exact pixels in any locale; a notice asking for room while the terminal is smaller,
-//   the program waiting and the keys typed meanwhile dropped; the extended keys, F1..F11 and
-//   Shift+F1..F10 as the terminal sends them, Shift+Tab, Enter, Backspace, Escape, Tab, Ctrl with a
-//   letter, typed text in the PC character set; the terminal's cursor where a line is typed; the
-//   real clock, asleep at rest; the beep as the terminal's bell; every printer destination, with
-//   the terminal answering while the printer waits; the screen dump on F12; messages on the line
-//   under the picture when the terminal has one, otherwise in the terminal's title (given back
+//   not UTF-8, which is said once), or, where the terminal shows sixel or kitty images, the
+//   graphics mode as an image of its exact pixels in any locale (and where no image fits, the
+//   cells, saying why and what size is needed); a notice asking for room while the terminal is
+//   smaller, the program waiting and the keys typed meanwhile dropped; the extended keys, F1..F11
+//   and Shift+F1..F10 as the terminal sends them, Shift+Tab, Enter, Backspace, Escape, Tab, Ctrl
+//   with a letter, typed text in the PC character set; the terminal's cursor where a line is typed;
+//   the real clock, asleep at rest; the beep as the terminal's bell; every printer destination,
+//   with the terminal answering while the printer waits; the screen dump on F12; messages on the
+//   line under the picture when the terminal has one, otherwise in the terminal's title (given back
 //   after), and on standard error at the end; a size change noticed on SIGWINCH and, where no
 //   signal comes (a program started through su), at most once a second while awake; a hang-up,
 //   termination or interrupt end the program as QUIT PROGRAM does; the terminal is given back on
@@ -51,6 +53,7 @@ class TerminalHost : public InteractiveHost {
   void readKeys();
   void takeKey(TerminalInput input);
   void askForGraphics(TerminalGraphics graphics);
+  void sayHowPicturesShow();
   void showImage(const Frame& frame);
   void eraseImage();
   int messageRow() const;
@@ -73,6 +76,8 @@ class TerminalHost : public InteractiveHost {
   ScreenMode mode_ = ScreenMode::Text;
   bool fresh_ = true;       // nothing of the screen is on the terminal yet
   bool titleKept_ = false;  // a message is in the title, the terminal's own one kept
+  bool toldLocale_ = false;
+  std::string toldWhyText_;  // why the pictures are text, as said last (empty: not said)
   std::chrono::steady_clock::time_point sizeChecked_ = std::chrono::steady_clock::now();
 };
 
