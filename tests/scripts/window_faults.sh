@@ -4,7 +4,7 @@
 # each keep the confirmed edits of the occasion list being edited; a failure shows in the title; no display means a one-line refusal.
 set -u
 jkcal="$1"
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdotool xprop; do
   command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 work=$(mktemp -d)
@@ -74,6 +74,19 @@ saved() {
 }
 
 start_server
+# The window carries the icon at every size it is installed at.
+start
+for _ in $(seq 50); do
+  icons=$(xprop -id "$win" -notype _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' |
+    tr '\n' ' ')
+  [ -n "$icons" ] && break
+  sleep 0.1
+done
+[ "$icons" = "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) Icon (128 x 128) Icon (256 x 256) " ] ||
+  fail "the window's icons: $icons"
+kill -TERM "$pid"
+ended
+
 for signal in TERM HUP INT; do
   start
   edit_january

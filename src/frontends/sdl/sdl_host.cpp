@@ -9,6 +9,7 @@
 #include "frontends/common/app_icon.h"
 #include "frontends/common/host_cursor.h"
 #include "frontends/sdl/sdl_key_map.h"
+#include "frontends/sdl/x11_window_icons.h"
 #include "system/display_check.h"
 
 namespace jk {
@@ -27,7 +28,8 @@ SDL_Point startingSize() {
 
 constexpr const char* WindowTitle = "J&K Calendar";
 
-// The program's icon, on a transparent ground, for the title bar and the task switcher.
+// The program's icon, on a transparent ground, for the title bar and the task switcher: one
+// size through SDL, for every display, and under X11 every size.
 void setWindowIcon(SDL_Window* window) {
   const GreyAlphaImage icon = appIcon(64);
   SDL_Surface* surface =
@@ -44,6 +46,7 @@ void setWindowIcon(SDL_Window* window) {
   }
   SDL_SetWindowIcon(window, surface);
   SDL_FreeSurface(surface);
+  setX11WindowIcons(window);
 }
 
 [[noreturn]] void fail(const std::string& what) {
