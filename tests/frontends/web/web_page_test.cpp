@@ -54,5 +54,16 @@ TEST(ScreenText, ReadsTheRowsAndTheCaptionOfTheDrawnPictures) {
   EXPECT_EQ(screenText(makeFrame(screen)), std::string(24, '\n'));
 }
 
+TEST(ScreenText, ReadsNumbersWrittenWithTheLetterOAsNumbers) {
+  Screen screen;
+  screen.setMode(ScreenMode::Text);
+  screen.locate(1, 1);
+  screen.writeText("1O 2O 3O 181O-238O 1-8O OCTOBER O1 KO2 2OX");
+  screen.locate(2, 1);
+  screen.writeText("1O");
+  EXPECT_EQ(screenText(makeFrame(screen)).substr(0, 46),
+            "10 20 30 1810-2380 1-80 OCTOBER O1 KO2 2OX\n10\n");
+}
+
 }  // namespace
 }  // namespace jk
