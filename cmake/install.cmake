@@ -1,6 +1,15 @@
-# Installing like a Debian program: the program, its man page, desktop entry, icons, bash
-# completion and README; `make deb` packs the same files with CPack.
+# Installing like a Debian program: the program, its man page, desktop entry, software-centre
+# metadata, icons, bash completion and a README for users; `make deb` packs the same files with
+# CPack.
 include(GNUInstallDirs)
+
+# Who answers for the package: its Maintainer, the changelog's signer and the upstream contact.
+# The project has no public address yet; a release gives one with
+# -DJKCAL_MAINTAINER="Name <address>".
+set(JKCAL_MAINTAINER "J&K Calendar developers <jkcal@localhost>"
+    CACHE STRING "the package's maintainer, as Name <address>")
+# The desktop entry's and the software centre's one name for the program.
+set(JKCAL_APP_ID org.jkcal.calendar)
 
 # The icon at every size, drawn by the program's own code.
 add_executable(make_icons tools/make_icons.cpp)
@@ -17,10 +26,12 @@ set(JKCAL_MAN_PAGE ${CMAKE_BINARY_DIR}/jkcal.1.gz)
 add_custom_command(OUTPUT ${JKCAL_MAN_PAGE}
   COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/data/jkcal.1 > ${JKCAL_MAN_PAGE}
   DEPENDS ${CMAKE_SOURCE_DIR}/data/jkcal.1)
+configure_file(data/changelog.in ${CMAKE_BINARY_DIR}/changelog @ONLY)
+configure_file(data/copyright.in ${CMAKE_BINARY_DIR}/copyright @ONLY)
 set(JKCAL_CHANGELOG ${CMAKE_BINARY_DIR}/changelog.gz)
 add_custom_command(OUTPUT ${JKCAL_CHANGELOG}
-  COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/data/changelog > ${JKCAL_CHANGELOG}
-  DEPENDS ${CMAKE_SOURCE_DIR}/data/changelog)
+  COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/changelog > ${JKCAL_CHANGELOG}
+  DEPENDS ${CMAKE_BINARY_DIR}/changelog)
 # The bash completion: the command line's tables, written by the program's own code, before the
 # script that reads them.
 add_executable(make_bash_completion tools/make_bash_completion.cpp)
@@ -41,12 +52,15 @@ install(TARGETS jkcal RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS jkcal_window_module jkcal_terminal_module jkcal_pdf_module jkcal_ical_module
         LIBRARY DESTINATION lib/jkcal)
 install(FILES ${JKCAL_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES data/jkcal.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES data/${JKCAL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES data/${JKCAL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${JKCAL_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor
         PATTERN stamp EXCLUDE)
 install(FILES ${JKCAL_BASH_COMPLETION} DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
         RENAME jkcal)
-install(FILES README.md data/copyright ${JKCAL_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The README in the source is the developers'; the package carries one for users.
+install(FILES data/README.user.md DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME README.md)
+install(FILES ${CMAKE_BINARY_DIR}/copyright ${JKCAL_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The package: what the program needs to run is computed from the program itself; the window,
 # the PDF writer and the iCalendar reader are modules that load only when their libraries are there, so those are
@@ -54,7 +68,7 @@ install(FILES README.md data/copyright ${JKCAL_CHANGELOG} DESTINATION ${CMAKE_IN
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME jkcal)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "J&K Calendar developers <jkcal@localhost>")
+set(CPACK_PACKAGE_CONTACT "${JKCAL_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calendar maker: month pages, yearly calendars, occasions")
 set(CPACK_PACKAGE_DESCRIPTION
     "J&K Calendar makes calendars on a 640 x 200 two-colour screen: a month page

@@ -12,11 +12,12 @@ packages=(cmake ninja-build g++ pkg-config zlib1g-dev libgtest-dev libgmock-dev 
           # iCalendar files (the module), the time zones they name, and a second reader for the tests.
           libical-dev tzdata python3-icalendar
           man-db desktop-file-utils bash-completion tmux poppler-utils cups printer-driver-cups-pdf clang
-          libclang-rt-dev clang-format xvfb xdotool strace util-linux
+          libclang-rt-dev clang-format xvfb xdotool x11-utils strace util-linux
           # Terminals that show images (sixel, kitty's protocol) and screenshots of them.
           xterm kitty libgl1-mesa-dri imagemagick
-          # The package's check: dpkg-shlibdeps for its Depends, and lintian.
-          dpkg-dev file lintian)
+          # The package's check: dpkg-shlibdeps for its Depends, lintian, the software centre's
+          # validator and a second reader of the man page.
+          dpkg-dev file lintian appstream mandoc)
 # npm fetches the web page's ical.js; a Node.js installed otherwise may bring its own npm.
 command -v npm >/dev/null || packages+=(npm)
 case "${1:-}" in

@@ -10,12 +10,12 @@ namespace jk {
 
 namespace {
 
-// The web page is this program built for a browser (src/frontends/web); from the command line it
-// can only be pointed at.
+// The web page is this program built for a browser (src/frontends/web), a build of its own that
+// the installed program does not carry; from the command line it can only be pointed at.
 RunEnd pointAtTheWebPage(const Options&) {
   throw UsageError(
-      "the web host runs in a browser: 'make web' builds the page into build-web/site, "
-      "'make serve' serves it on http://127.0.0.1:8080/");
+      "the web host is a separate build for a browser, not part of this program: in the "
+      "source, 'make web' builds the page and 'make serve' serves it");
 }
 
 constexpr HostKind HostKinds[] = {

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the build into a fresh prefix and checks what a Debian user gets: the program and its
-# files in their places, a man page that renders without warnings, a valid desktop entry, and a
-# program that runs from there.
+# files in their places, a man page that renders without warnings, a valid desktop entry and
+# software-centre metadata under one name, a README for users, and a program that runs from
+# there.
 set -u
 build="$1"
 prefix=$(mktemp -d)
@@ -10,8 +11,10 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install"
 
-for f in bin/jkcal share/man/man1/jkcal.1.gz share/applications/jkcal.desktop \
-         share/bash-completion/completions/jkcal share/doc/jkcal/README.md; do
+app=org.jkcal.calendar
+for f in bin/jkcal share/man/man1/jkcal.1.gz share/applications/$app.desktop \
+         share/metainfo/$app.metainfo.xml share/bash-completion/completions/jkcal \
+         share/doc/jkcal/README.md; do
   [ -s "$prefix/$f" ] || fail "missing $f"
 done
 for size in 16 32 48 64 128 256; do
@@ -68,9 +71,28 @@ warnings=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/jkcal.1.gz" 2>&
 MANWIDTH=80 man -l "$prefix/share/man/man1/jkcal.1.gz" 2>/dev/null | grep -q "EXIT STATUS" ||
   fail "man page does not render"
 
-desktop-file-validate "$prefix/share/applications/jkcal.desktop" || fail "desktop entry"
-grep -q '^StartupWMClass=jkcal$' "$prefix/share/applications/jkcal.desktop" ||
+# mandoc, where it is installed, reads the page's date and every macro too.
+if command -v mandoc >/dev/null 2>&1; then
+  warnings=$(gzip -dc "$prefix/share/man/man1/jkcal.1.gz" | mandoc -T lint -W warning 2>&1)
+  [ -z "$warnings" ] || fail "mandoc: $warnings"
+fi
+
+desktop-file-validate "$prefix/share/applications/$app.desktop" || fail "desktop entry"
+grep -q '^StartupWMClass=jkcal$' "$prefix/share/applications/$app.desktop" ||
   fail "desktop entry without StartupWMClass"
+metainfo="$prefix/share/metainfo/$app.metainfo.xml"
+if command -v appstreamcli >/dev/null 2>&1; then
+  appstreamcli validate --no-net --pedantic "$metainfo" >"$prefix/validate.txt" 2>&1 ||
+    { cat "$prefix/validate.txt"; fail "appstreamcli validate"; }
+fi
+grep -q "<id>$app</id>" "$metainfo" && grep -q "<launchable type=\"desktop-id\">$app.desktop<" "$metainfo" ||
+  fail "the metadata does not name the desktop entry by its one name"
+
+# The README in the package is the users': how to start the program and where its files go,
+# not how to build it.
+readme="$prefix/share/doc/jkcal/README.md"
+grep -q "^## Where your files go" "$readme" || fail "the README is not the users'"
+grep -q "make test" "$readme" && fail "the users' README talks of building"
 
 bash -n "$prefix/share/bash-completion/completions/jkcal" || fail "bash completion"
 
@@ -83,6 +105,8 @@ heavy=$(ldd "$prefix/bin/jkcal" | grep -iE 'sdl|x11|xcb|wayland|cairo|pulse|font
 
 "$prefix/bin/jkcal" year 2027 | head -1 | grep -q "2027" || fail "installed program"
 "$prefix/bin/jkcal" designs | grep -qx "HEART" || fail "installed designs"
+"$prefix/bin/jkcal" --host web 2>"$prefix/err"
+[ $? -eq 2 ] && grep -q "separate build" "$prefix/err" || fail "--host web: $(cat "$prefix/err")"
 "$prefix/bin/jkcal" year 2027 -o "$prefix/y.pdf" && [ -s "$prefix/y.pdf" ] ||
   fail "the installed program finds its PDF module"
 printf 'BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:Kim\r\nDTSTART;VALUE=DATE:20000315\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' >"$prefix/k.ics"
