@@ -77,7 +77,7 @@ start_server
 # The window carries the icon at every size it is installed at.
 start
 for _ in $(seq 50); do
-  icons=$(xprop -id "$win" -notype _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' |
+  icons=$(xprop -len 4000000 -id "$win" -notype _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' |
     tr '\n' ' ')
   [ -n "$icons" ] && break
   sleep 0.1
