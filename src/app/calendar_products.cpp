@@ -54,9 +54,9 @@ const MonthRow& monthRow(int month) {
 }
 
 // The set-up the prompts would have made, with the answers the yearly calendar computes.
-MonthSetUp monthSetUp(int year, int month, WeekStart weekStart) {
+MonthSetUp monthSetUp(int year, int month, const CalendarStyle& style) {
   MonthSetUp setUp;
-  setUp.weekStart = weekStart;
+  setUp.style = style;
   setUp.currentMonthNumber = static_cast<std::int16_t>(month);
   setUp.calendarYear = static_cast<std::int16_t>(year);
   setUp.daysInMonth =
@@ -93,6 +93,12 @@ int slotOf(std::string_view name) {
   return slot ? *slot : NoGraphicsSlot;
 }
 
+YearPage composedYearPage(int year, const CalendarStyle& style) {
+  YearCalendar calendar = yearCalendarFor(year);
+  calendar.style = style;
+  return composeYearPage(calendar);
+}
+
 }  // namespace
 
 std::optional<int> monthNamed(std::string_view text) {
@@ -105,14 +111,16 @@ std::optional<int> monthNamed(std::string_view text) {
   return std::nullopt;
 }
 
-void printYearCalendar(Printer& printer, int year, WeekStart weekStart) {
-  YearCalendar calendar = yearCalendarFor(year);
-  calendar.weekStart = weekStart;
-  sendYearPage(printer, composeYearPage(calendar));
+void printYearCalendar(Printer& printer, int year, const CalendarStyle& style) {
+  sendYearPage(printer, composedYearPage(year, style));
+}
+
+std::string yearCalendarText(int year, const CalendarStyle& style) {
+  return yearPageText(composedYearPage(year, style));
 }
 
 std::vector<HiddenEntries> drawMonthCalendar(Screen& screen, const MonthPageRequest& request) {
-  const MonthSetUp setUp = monthSetUp(request.year, request.month, request.weekStart);
+  const MonthSetUp setUp = monthSetUp(request.year, request.month, request.style);
   screen.setMode(ScreenMode::Graphics);
   screen.clear();
   drawDesign(screen, request.designSlot);
@@ -166,7 +174,7 @@ std::vector<MonthPageRequest> calendarMonthPages(const CalendarRequest& calendar
     page.year = calendar.year + counted / 12;
     page.month = counted % 12 + 1;
     page.designSlot = calendar.designSlots[static_cast<std::size_t>(page.month - 1)];
-    page.weekStart = calendar.weekStart;
+    page.style = calendar.style;
     page.occasions = calendar.occasions;
     if (calendar.moreEntries) page.moreEntries = calendar.moreEntries(page.year, page.month);
     pages.push_back(std::move(page));

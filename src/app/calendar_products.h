@@ -9,7 +9,7 @@
 #include "platform/file_store.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
-#include "util/week_start.h"
+#include "util/calendar_style.h"
 
 namespace jk {
 
@@ -22,8 +22,11 @@ inline constexpr int LastCalendarYear = 2380;
 // Month 1..12 from its number, its name or the name's first three letters, in any case.
 std::optional<int> monthNamed(std::string_view text);
 
-// The yearly calendar's printout, as one printer job.
-void printYearCalendar(Printer& printer, int year, WeekStart weekStart = WeekStart::Sunday);
+// The yearly calendar's printout, as one printer job: the PC character set, where a letter it
+// lacks is printed as its plain letter.
+void printYearCalendar(Printer& printer, int year, const CalendarStyle& style = {});
+// The same page as UTF-8 text with every accent, each line ended with a line feed.
+std::string yearCalendarText(int year, const CalendarStyle& style = {});
 
 // A text for one day's box: a month file's occasion, an event from elsewhere. Characters of the
 // PC set, one a cell.
@@ -36,7 +39,7 @@ struct MonthPageRequest {
   int year = 0;
   int month = 0;
   int designSlot = 0;  // a picture's slot in the list, or the NO GRAPHICS slot
-  WeekStart weekStart = WeekStart::Sunday;
+  CalendarStyle style;
   FileStore* occasions = nullptr;  // when given, the month file's NAME/DAY entries in the boxes
   // Written into the boxes after the month file's entries, in this order and clipped alike.
   std::vector<DayEntry> moreEntries;
@@ -67,7 +70,7 @@ struct CalendarRequest {
   int year = 0;
   int firstMonth = 1;  // the twelve months run from this month of `year` into the next year
   std::array<int, 12> designSlots{};  // by month, January first: seasonalDesigns() unless changed
-  WeekStart weekStart = WeekStart::Sunday;
+  CalendarStyle style;
   FileStore* occasions = nullptr;
   DayEntrySource moreEntries;  // when set, asked once for each month
 };

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "month/day_numbers.h"
+#include "month/week_numbers.h"
 
 namespace jk {
 
@@ -31,7 +32,14 @@ std::vector<TextLine> freeLines(const MonthSetUp& month, int day) {
   if (cell.row == SixthWeekRow || sixthWeekBelow) {
     return {{cell.row, cell.column + NumberColumns, BoxColumns - NumberColumns}};
   }
-  return {{cell.row + 1, cell.column, BoxColumns}, {cell.row + 2, cell.column, BoxColumns}};
+  std::vector<TextLine> lines = {{cell.row + 1, cell.column, BoxColumns},
+                                 {cell.row + 2, cell.column, BoxColumns}};
+  // The sixth week's number stands at the end of the rightmost box's last line, a blank apart.
+  if (month.style.weekNumbers && weekCount(month) == 6 && cell.row + 2 == SixthWeekNumberRow &&
+      cell.column == weekColumnStart.back()) {
+    lines.back().width = WeekNumberColumn - 1 - cell.column;
+  }
+  return lines;
 }
 
 void writeClipped(Screen& screen, const TextLine& line, std::string_view text) {

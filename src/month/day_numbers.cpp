@@ -1,22 +1,11 @@
 #include "month/day_numbers.h"
 
-#include <string>
-
 namespace jk {
 
 namespace {
 
 constexpr int SixthWeekRow = 24;
 constexpr int SplitLineY = 181;
-
-// The day as the page shows it: no leading zero, and the letter O for the digit zero.
-std::string dayLabel(int day) {
-  std::string label = std::to_string(day);
-  for (char& c : label) {
-    if (c == '0') c = 'O';
-  }
-  return label;
-}
 
 // The sixth week shares the fifth row's first box, and its second box too when a second day
 // spills over; the split line runs across just those boxes.
@@ -27,6 +16,14 @@ void drawSplitLine(GraphicsScreen& graphics, int sundayDay, int daysInMonth) {
 
 }  // namespace
 
+std::string pageNumberText(int number) {
+  std::string label = std::to_string(number);
+  for (char& c : label) {
+    if (c == '0') c = 'O';
+  }
+  return label;
+}
+
 TextCell dayNumberCell(int day, int firstColumn) {
   const int place = day + firstColumn - 2;
   const int week = place / 7;
@@ -36,7 +33,7 @@ TextCell dayNumberCell(int day, int firstColumn) {
 }
 
 int firstDayColumn(const MonthSetUp& month) {
-  return weekColumn(month.firstWeekday, month.weekStart);
+  return weekColumn(month.firstWeekday, month.style.weekStart);
 }
 
 void placeDayNumbers(Screen& screen, const MonthSetUp& month) {
@@ -49,7 +46,7 @@ void placeDayNumbers(Screen& screen, const MonthSetUp& month) {
       if (week == 5) drawSplitLine(screen.graphics(), day, days);
       const TextCell cell = dayNumberCell(day, first);
       screen.locate(cell.row, cell.column);
-      screen.writeText(dayLabel(day));
+      screen.writeText(pageNumberText(day));
     }
   }
 }

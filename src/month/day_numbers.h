@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 
 #include "month/month_set_up.h"
 #include "platform/screen.h"
@@ -15,6 +16,9 @@ struct TextCell {
 // The first text column inside each column's box, the leftmost (Sunday on a Sunday-first page)
 // to the rightmost.
 inline constexpr std::array<int, 7> weekColumnStart = {2, 13, 24, 35, 47, 58, 69};
+
+// A number as the page writes it: no leading zero, and the letter O for the digit zero ("1O").
+std::string pageNumberText(int number);
 
 // Where the first character of day `day` stands for a month whose first day falls in column
 // `firstColumn` (1 = the leftmost .. 7; on a Sunday-first page the weekday, 1 = Sunday .. 7 =

@@ -4,6 +4,8 @@
 #include "month/day_numbers.h"
 #include "month/month_page.h"
 #include "month/month_title.h"
+#include "month/week_numbers.h"
+#include "platform/pc_text.h"
 
 namespace jk {
 
@@ -26,30 +28,35 @@ void drawGrid(GraphicsScreen& graphics) {
   for (int y : HorizontalLineY) graphics.drawLine(0, y, GridRight, y);
 }
 
-void writeHeadings(Screen& screen, WeekStart start) {
-  const auto names = weekdayNames(start);
+// A heading shorter than three letters stands at the same column, centred in its box.
+void writeHeadings(Screen& screen, const CalendarStyle& style) {
+  const auto names = style.language->weekdaysFrom(style.weekStart);
   for (std::size_t i = 0; i < names.size(); ++i) {
     screen.locate(HeadingRow, HeadingColumns[i]);
-    screen.writeText(names[i]);
+    screen.writeText(pcText(names[i]));
   }
+}
+
+// The title is drawn, not written: said in words beside the picture's name.
+void captionPage(Screen& screen, const MonthSetUp& month) {
+  const std::string& picture = screen.caption();
+  std::string caption(month.style.language->monthName(month.currentMonthNumber));
+  caption += " " + std::to_string(month.calendarYear);
+  if (!picture.empty()) caption += ", " + picture;
+  screen.setCaption(caption);
 }
 
 }  // namespace
 
 void drawMonthPage(Screen& screen, const MonthSetUp& month) {
   drawGrid(screen.graphics());
-  writeHeadings(screen, month.weekStart);
+  writeHeadings(screen, month.style);
   screen.locate(1, 1);
   screen.writeNumber(month.calendarYear);
   drawMonthTitle(screen.graphics(), month.currentMonthNumber);
   placeDayNumbers(screen, month);
-  // The title is drawn, not written: said in words beside the picture's name.
-  const std::string& picture = screen.caption();
-  std::string caption(
-      MonthTitleLayout[static_cast<std::size_t>(month.currentMonthNumber - 1)].letters);
-  caption += " " + std::to_string(month.calendarYear);
-  if (!picture.empty()) caption += ", " + picture;
-  screen.setCaption(caption);
+  if (month.style.weekNumbers) writeWeekNumbers(screen, month);
+  captionPage(screen, month);
 }
 
 }  // namespace jk

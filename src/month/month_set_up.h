@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "util/week_start.h"
+#include "util/calendar_style.h"
 
 namespace jk {
 
@@ -12,8 +12,9 @@ struct MonthSetUp {
   std::int16_t daysInMonth = 0;         // 28 .. 31
   std::int16_t calendarYear = 0;        // 1810 .. 2380
   std::int16_t firstWeekday = 0;        // 1 = Sunday .. 7 = Saturday
-  // The page's left column: the screens keep Sunday; a printed calendar may ask for Monday.
-  WeekStart weekStart = WeekStart::Sunday;
+  // The page's left column, names and week numbers: the screens keep the default; a printed
+  // calendar may ask for another.
+  CalendarStyle style;
 };
 
 }  // namespace jk

@@ -1,7 +1,4 @@
 #pragma once
-#include <array>
-#include <string_view>
-
 namespace jk {
 
 // The weekday a printed week begins on. The screens always begin on Sunday; a printed calendar
@@ -12,12 +9,6 @@ enum class WeekStart { Sunday, Monday };
 // begins on `start`.
 constexpr int weekColumn(int weekday, WeekStart start) {
   return start == WeekStart::Sunday ? weekday : (weekday + 5) % 7 + 1;
-}
-
-// The three-letter weekday names from the left column to the right.
-constexpr std::array<std::string_view, 7> weekdayNames(WeekStart start) {
-  if (start == WeekStart::Sunday) return {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
-  return {"MON", "TUE", "WED", "THU", "FRI", "SAT", "SUN"};
 }
 
 }  // namespace jk

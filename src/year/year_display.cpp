@@ -1,12 +1,14 @@
 #include "year/year_display.h"
 
+#include "platform/pc_text.h"
+
 namespace jk {
 
 namespace {
 
 void writeLines(Screen& screen, const YearPage& page, int first, int last) {
   for (int n = first; n <= last; ++n) {
-    screen.writeText(page.line(n));
+    screen.writeText(pcText(page.line(n)));
     screen.newLine();
   }
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "util/week_start.h"
+#include "util/calendar_style.h"
 
 namespace jk {
 
@@ -41,8 +41,9 @@ struct YearCalendar {
   MonthTable months;
   std::array<int, 12> startWeekday{};  // 1 = Sunday .. 7 = Saturday, month 1 at index 0
   DayNumberTexts dayNumberText;
-  // The weekday on the left of each week line: the screen's page begins on Sunday.
-  WeekStart weekStart = WeekStart::Sunday;
+  // The weekday on the left of each week line, the names, the week numbers: the screen's page
+  // has the default.
+  CalendarStyle style;
 
   const MonthRow& month(int m) const { return months[static_cast<std::size_t>(m - 1)]; }
   int monthStartWeekday(int m) const { return startWeekday[static_cast<std::size_t>(m - 1)]; }

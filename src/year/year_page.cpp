@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "util/iso_week.h"
 #include "util/number_text.h"
 
 namespace jk {
 
-void YearPage::lineTooLong() {
-  throw std::logic_error("year page: line too long");
+void YearPage::beyondLine() {
+  throw std::logic_error("year page: text beyond its line");
 }
 
 namespace {
@@ -16,44 +17,52 @@ namespace {
 constexpr int BlockWidth = 28;
 constexpr int FirstBandLine = 3;
 constexpr int LastBandLine = 62;
+// Where a week's number stands, right-aligned, in the blanks before each column's blocks.
+constexpr int LeftWeekNumberColumn = 3;
+constexpr int RightWeekNumberColumn = 41;
+
+// The characters of a UTF-8 text.
+int shownWidth(std::string_view text) {
+  return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
 
 // The name centred in the block; an odd leftover blank goes behind it.
 void appendMonthTitle(YearPage& page, int n, std::string_view name) {
-  const int length = static_cast<int>(name.size());
+  const int length = shownWidth(name);
   const int before = (BlockWidth - length) / 2;
   page.appendBlanks(n, before);
   page.append(n, name);
   page.appendBlanks(n, BlockWidth - length - before);
 }
 
-// "SUN MON TUE WED THU FRI SAT " for a week that begins on Sunday.
-constexpr std::array<char, BlockWidth> weekdayLine(WeekStart start) {
-  std::array<char, BlockWidth> line{};
-  std::size_t at = 0;
-  for (std::string_view name : weekdayNames(start)) {
-    for (char c : name) line[at++] = c;
-    line[at++] = ' ';
+// "SUN MON TUE WED THU FRI SAT " for a week that begins on Sunday: each name right-aligned over
+// the last digit of its days, with a blank behind.
+void appendWeekdayLine(YearPage& page, int n, const YearCalendar& calendar) {
+  for (std::string_view name : calendar.style.language->weekdaysFrom(calendar.style.weekStart)) {
+    page.appendBlanks(n, 3 - shownWidth(name));
+    page.append(n, name);
+    page.appendBlanks(n, 1);
   }
-  return line;
 }
 
-constexpr std::array<char, BlockWidth> SundayWeekdayLine = weekdayLine(WeekStart::Sunday);
-constexpr std::array<char, BlockWidth> MondayWeekdayLine = weekdayLine(WeekStart::Monday);
-
-std::string_view weekdayLineText(WeekStart start) {
-  const auto& line = start == WeekStart::Sunday ? SundayWeekdayLine : MondayWeekdayLine;
-  return {line.data(), line.size()};
+// The week number of week line `row` (0 = the first) of month m, right-aligned in two places.
+std::string weekNumberText(const YearCalendar& calendar, int m, int row) {
+  const int firstColumn = weekColumn(calendar.monthStartWeekday(m), calendar.style.weekStart);
+  const int week = rowWeek(calendar.year, m, firstColumn, calendar.style.weekStart, row);
+  return std::string(week < 10 ? " " : "") + std::to_string(week);
 }
 
 }  // namespace
 
 int appendMonthBlock(YearPage& page, const YearCalendar& calendar, int m, int b) {
   const MonthRow& month = calendar.month(m);
-  appendMonthTitle(page, b, month.monthName);
-  page.append(b + 1, weekdayLineText(calendar.weekStart));
+  appendMonthTitle(page, b, calendar.style.language->monthName(m));
+  appendWeekdayLine(page, b + 1, calendar);
   page.append(b + 2, "--------------------------- ");  // 27 dashes and a blank
   int c = b + 3;
-  int w = weekColumn(calendar.monthStartWeekday(m), calendar.weekStart) - 1;
+  int w = weekColumn(calendar.monthStartWeekday(m), calendar.style.weekStart) - 1;
   page.appendBlanks(c, 4 * w);
   // The days that share a week line go on in one piece; a new line begins after a full week.
   for (int day = 1; day <= month.monthLength;) {
@@ -68,6 +77,12 @@ int appendMonthBlock(YearPage& page, const YearCalendar& calendar, int m, int b)
   }
   // Only the left column needs its last week as wide as the block: the right column follows.
   if (m <= 6) page.appendBlanks(c, BlockWidth - 4 * w);
+  if (calendar.style.weekNumbers) {
+    const int column = m <= 6 ? LeftWeekNumberColumn : RightWeekNumberColumn;
+    for (int line = b + 3; line <= c; ++line) {
+      page.put(line, column, weekNumberText(calendar, m, line - (b + 3)));
+    }
+  }
   return c;
 }
 
@@ -85,6 +100,12 @@ YearPage composeYearPage(const YearCalendar& calendar) {
   for (int n = 1; n <= LastBandLine; ++n) page.appendBlanks(n, 10);
   for (int k = 7; k <= 12; ++k) appendMonthBlock(page, calendar, k, 10 * k - 67);
   return page;
+}
+
+std::string yearPageText(const YearPage& page) {
+  std::string text;
+  for (int n = 1; n <= YearPage::Lines; ++n) (text += page.line(n)) += '\n';
+  return text;
 }
 
 }  // namespace jk

@@ -1,9 +1,9 @@
 #include "year/year_printout.h"
 
-#include <algorithm>
-#include <array>
+#include <string>
 
 #include "platform/failure.h"
+#include "platform/pc_text.h"
 
 namespace jk {
 
@@ -11,13 +11,10 @@ void sendYearPage(Printer& printer, const YearPage& page) {
   // The lines are up to 72 characters; the printer must never break one. The width stays so.
   printer.setWidth(Printer::NoLineBreak);
   // Each line goes out with its CR LF in one piece: a printer that fails midway keeps whole lines.
-  std::array<char, YearPage::Width + 2> piece{};
   for (int n = 1; n <= YearPage::Lines; ++n) {
-    const std::string_view line = page.line(n);
-    char* end = std::copy(line.begin(), line.end(), piece.begin());
-    *end++ = '\r';
-    *end++ = '\n';
-    printer.writeText({piece.data(), static_cast<std::size_t>(end - piece.data())});
+    std::string piece = pcText(page.line(n));
+    piece += "\r\n";
+    printer.writeText(piece);
   }
   printer.endJob();
 }

@@ -10,7 +10,8 @@ namespace jk {
 bool printYearPage(Platform& platform, const YearPage& page);
 
 // The printout itself: the 66 lines, each ended with CR LF, as one job on a printer that never
-// breaks a line. Throws PlatformFailure when the printer fails.
+// breaks a line, in the PC character set (a letter it lacks as its plain letter). Throws
+// PlatformFailure when the printer fails.
 void sendYearPage(Printer& printer, const YearPage& page);
 
 }  // namespace jk

@@ -58,7 +58,7 @@ TEST(MondayMonthPage, EveryDayStandsUnderItsWeekday) {
       request.year = year;
       request.month = month;
       request.designSlot = noGraphicsSlot();
-      request.weekStart = WeekStart::Monday;
+      request.style.weekStart = WeekStart::Monday;
       Screen screen;
       drawMonthCalendar(screen, request);
       EXPECT_EQ(cells(screen, 4, HeadingColumn[0], 3), "MON");
@@ -96,7 +96,7 @@ TEST(MondayMonthPage, ASixthWeekSplitsTheFirstBoxesOfTheLastRow) {
     request.year = 2027;
     request.month = c.month;
     request.designSlot = noGraphicsSlot();
-    request.weekStart = WeekStart::Monday;
+    request.style.weekStart = WeekStart::Monday;
     Screen screen;
     drawMonthCalendar(screen, request);
     for (int x = 2; x < 629; ++x) {
@@ -165,7 +165,7 @@ TEST(DayBoxes, TheEntriesNotShownAreNamedOnOneLine) {
 TEST(MondayYearPage, EveryDayStandsUnderItsWeekdayInEveryYear) {
   for (int year = 1810; year <= 2380; ++year) {
     YearCalendar calendar = yearCalendarFor(year);
-    calendar.weekStart = WeekStart::Monday;
+    calendar.style.weekStart = WeekStart::Monday;
     const YearPage page = composeYearPage(calendar);
     for (int month = 1; month <= 12; ++month) {
       const int band = month <= 6 ? 10 * month - 7 : 10 * month - 67;

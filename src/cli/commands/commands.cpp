@@ -62,16 +62,18 @@ int designOption(const std::string& name) {
                    "' is not in the list: NO GRAPHICS or a name that jkcal designs lists");
 }
 
-WeekStart weekStart(const Options& a) {
-  return a.monday ? WeekStart::Monday : WeekStart::Sunday;
+CalendarStyle calendarStyle(const Options& a) {
+  CalendarStyle style;
+  style.weekStart = a.monday ? WeekStart::Monday : WeekStart::Sunday;
+  return style;
 }
 
 void runYear(const Options& a) {
   needOperands(a, 0, 1);
   const int year = yearOperand(a.operands.empty() ? std::to_string(thisYear()) : a.operands[0]);
-  const WeekStart start = weekStart(a);
-  deliverPrintout(a, printedBytes([year, start](Printer& printer) {
-                    printYearCalendar(printer, year, start);
+  const CalendarStyle style = calendarStyle(a);
+  deliverPrintout(a, printedBytes([year, &style](Printer& printer) {
+                    printYearCalendar(printer, year, style);
                   }));
 }
 
@@ -100,7 +102,7 @@ void runMonth(const Options& a) {
     }
     request.designSlot = designOption(design);
   }
-  request.weekStart = weekStart(a);
+  request.style = calendarStyle(a);
   const OutputKind kind = monthOutput(a);
   const DayEntrySources sources = dayEntrySources(a, {request.year, request.month, 1});
   request.occasions = sources.occasions.get();
@@ -148,7 +150,7 @@ void runCalendar(const Options& a) {
   }
   calendar.designSlots = seasonalDesigns();
   chooseDesigns(a, calendar.designSlots);
-  calendar.weekStart = weekStart(a);
+  calendar.style = calendarStyle(a);
   const CalendarOutput output = calendarOutput(a);
   const DayEntrySources sources = dayEntrySources(a, {calendar.year, calendar.firstMonth, 12});
   calendar.occasions = sources.occasions.get();
@@ -157,7 +159,7 @@ void runCalendar(const Options& a) {
   std::string yearBytes;
   if (a.from.empty()) {
     yearBytes = printedBytes([&calendar](Printer& printer) {
-      printYearCalendar(printer, calendar.year, calendar.weekStart);
+      printYearCalendar(printer, calendar.year, calendar.style);
     });
   }
   writeCalendar(a, output, yearBytes, calendarMonthPages(calendar));

@@ -128,7 +128,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE unsigned char* jkcalYearCalendar(int year, int f
     calendar.year = year;
     calendar.firstMonth = firstMonth;
     calendar.designSlots = seasonalDesigns();
-    calendar.weekStart = monday ? WeekStart::Monday : WeekStart::Sunday;
+    calendar.style.weekStart = monday ? WeekStart::Monday : WeekStart::Sunday;
     if (files) calendar.occasions = &store;
     const std::vector<PageEvent> given = pageEvents(events ? events : "");
     if (!given.empty()) {
@@ -145,7 +145,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE unsigned char* jkcalYearCalendar(int year, int f
       json += "null";
     } else {
       json += printPageJson(printedBytes([&calendar](Printer& printer) {
-                              printYearCalendar(printer, calendar.year, calendar.weekStart);
+                              printYearCalendar(printer, calendar.year, calendar.style);
                             }),
                             paper);
     }
