@@ -3,12 +3,20 @@
 #include "cli/commands/commands.h"
 #include "cli/host_kinds.h"
 #include "cli/name_list.h"
+#include "util/calendar_language.h"
 
 namespace jk {
 
 namespace {
 
 using Taken = std::string;  // what a setter returns when it takes the value
+
+// "en, de, ... or fi".
+std::string languageCodeList() {
+  std::vector<std::string_view> codes;
+  for (const CalendarLanguage& language : calendarLanguages()) codes.push_back(language.code);
+  return nameList(codes, "or");
+}
 
 std::optional<TerminalGraphics> terminalGraphicsNamed(const std::string& name) {
   if (name == "auto") return TerminalGraphics::Auto;
@@ -105,6 +113,20 @@ constexpr OptionRow Rows[] = {
     {"--from", "", "MONTH", "the calendar's first month (then without the year's page)", "calendar",
      setText<&Options::from>, Completion::Month},
     {"--monday", "", "", "weeks begin on Monday", "year month calendar", setFlag<&Options::monday>},
+    {"--sunday", "", "", "weeks begin on Sunday, in any language", "year month calendar",
+     setFlag<&Options::sunday>},
+    {"--lang", "", LanguageCodes,
+     "month and weekday names in English, German, French, Spanish, Italian, Dutch, Portuguese, "
+     "Swedish, Danish, Norwegian Bokmal or Finnish (default: the language LC_ALL, LC_TIME or "
+     "LANG names, else English); in any but English the weeks begin on Monday",
+     "year month calendar",
+     [](Options& o, const std::string& v) {
+       o.lang = v;
+       return findCalendarLanguage(v) ? Taken() : "takes " + languageCodeList();
+     },
+     Completion::Words},
+    {"--week-numbers", "", "", "each week's ISO 8601 number beside it", "year month calendar",
+     setFlag<&Options::weekNumbers>},
     {"--occasions", "", "", "the month files' NAME/DAY entries in the day boxes", "month calendar",
      setFlag<&Options::occasions>},
     {"--ics", "", "FILE",

@@ -53,7 +53,7 @@ void drawMonthPage(Screen& screen, const MonthSetUp& month) {
   writeHeadings(screen, month.style);
   screen.locate(1, 1);
   screen.writeNumber(month.calendarYear);
-  drawMonthTitle(screen.graphics(), month.currentMonthNumber);
+  drawMonthTitle(screen.graphics(), month.style.language->monthName(month.currentMonthNumber));
   placeDayNumbers(screen, month);
   if (month.style.weekNumbers) writeWeekNumbers(screen, month);
   captionPage(screen, month);

@@ -23,6 +23,9 @@ struct CalendarLanguage {
   std::array<std::string_view, 7> weekdaysFrom(WeekStart start) const;
 };
 
+// The codes, English first, as --lang names its values (a test holds them to the table).
+inline constexpr std::string_view LanguageCodes = "en|de|fr|es|it|nl|pt|sv|da|nb|fi";
+
 // Every language, English first, then in the order --help lists them.
 std::span<const CalendarLanguage> calendarLanguages();
 const CalendarLanguage& englishLanguage();

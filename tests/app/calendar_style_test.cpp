@@ -4,6 +4,7 @@
 
 #include "app/calendar_products.h"
 #include "frontends/common/printed_bytes.h"
+#include "month/month_title.h"
 #include "platform/screen_image.h"
 #include "util/calendar_language.h"
 #include "year/year_months.h"
@@ -213,6 +214,28 @@ TEST(WeekNumbers, ASecondTextBesideTheSixthWeeksNumberStopsShortOfIt) {
   EXPECT_EQ(cells(numbered, 24, 69, 10), "SECOND   5");
   const Screen plain = monthPage(2027, 1, {WeekStart::Sunday}, entries);
   EXPECT_EQ(cells(plain, 24, 69, 10), "SECOND LIN");
+}
+
+TEST(LanguagePages, EveryMonthNameHasItsLargeLetters) {
+  for (const CalendarLanguage& language : calendarLanguages()) {
+    for (int month = 1; month <= 12; ++month) {
+      EXPECT_TRUE(layOutTitle(language.monthName(month)).has_value())
+          << language.code << " " << language.monthName(month);
+    }
+  }
+  EXPECT_EQ(layOutTitle("MÄRZ")->size(), 4u);
+  EXPECT_EQ(layOutTitle("SEPTIEMBRE")->size(), 10u);
+  // The German March page's title differs from the English one; below it nothing does.
+  const CalendarLanguage& german = *findCalendarLanguage("de");
+  const Screen march = monthPage(2027, 3, {WeekStart::Monday, &german});
+  const Screen english = monthPage(2027, 3, {WeekStart::Monday});
+  bool differs = false;
+  for (int y = 0; y < 24; ++y) {
+    for (int x = 0; x < GraphicsScreen::Width; ++x) {
+      differs = differs || march.graphics().pixel(x, y) != english.graphics().pixel(x, y);
+    }
+  }
+  EXPECT_TRUE(differs);
 }
 
 }  // namespace

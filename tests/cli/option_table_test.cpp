@@ -133,7 +133,8 @@ TEST(OptionTable, EveryRefusedValueIsQuotedCutShort) {
       args.resize(takers[0].empty() ? 0 : 1);
     }
   }
-  EXPECT_EQ(refused, 2 * 4) << "--host, --paper, --terminal-graphics and --format check theirs";
+  EXPECT_EQ(refused, 2 * 5)
+      << "--host, --paper, --terminal-graphics, --format and --lang check theirs";
 }
 
 // The rows name only runs there are, and --help's value of --host the host kinds there are.

@@ -40,6 +40,11 @@ TEST(CalendarLanguage, EveryNameIsInCapitalsAndFitsItsPlace) {
     EXPECT_EQ(findCalendarLanguage(language.code), &language);
   }
   EXPECT_EQ(calendarLanguages().size(), 11u);
+  std::string codes;
+  for (const CalendarLanguage& language : calendarLanguages()) {
+    (codes += codes.empty() ? "" : "|") += language.code;
+  }
+  EXPECT_EQ(codes, LanguageCodes);
   EXPECT_EQ(&englishLanguage(), &calendarLanguages()[0]);
   EXPECT_EQ(englishLanguage().monthName(3), "MARCH");
   EXPECT_EQ(findCalendarLanguage("de")->monthName(3), "MÄRZ");

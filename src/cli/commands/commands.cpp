@@ -6,6 +6,7 @@
 #include "app/calendar_products.h"
 #include "cli/command_line.h"
 #include "cli/commands/calendar_output.h"
+#include "cli/commands/calendar_style_options.h"
 #include "cli/commands/command_error.h"
 #include "cli/commands/command_output.h"
 #include "cli/commands/day_entries.h"
@@ -62,19 +63,14 @@ int designOption(const std::string& name) {
                    "' is not in the list: NO GRAPHICS or a name that jkcal designs lists");
 }
 
-CalendarStyle calendarStyle(const Options& a) {
-  CalendarStyle style;
-  style.weekStart = a.monday ? WeekStart::Monday : WeekStart::Sunday;
-  return style;
-}
-
 void runYear(const Options& a) {
   needOperands(a, 0, 1);
   const int year = yearOperand(a.operands.empty() ? std::to_string(thisYear()) : a.operands[0]);
   const CalendarStyle style = calendarStyle(a);
   deliverPrintout(a, printedBytes([year, &style](Printer& printer) {
                     printYearCalendar(printer, year, style);
-                  }));
+                  }),
+                  ClosingFeeds::Keep, yearCalendarText(year, style));
 }
 
 // The month files' entries when --occasions asks for them, and what the other sources give.

@@ -45,8 +45,10 @@ void dropClosingLineFeeds(std::string& text) {
 
 // What -o FILE.txt and standard output are given: the printer's bytes with --crlf, otherwise
 // the text with line feeds alone.
-void writeAsText(const Options& a, const std::string& bytes, ClosingFeeds closing) {
+void writeAsText(const Options& a, const std::string& bytes, ClosingFeeds closing,
+                 const std::string& given) {
   if (a.crlf) return writeRequestedOutput(a.output, bytes);
+  if (!given.empty()) return writeRequestedOutput(a.output, given);
   std::string text = withLineFeeds(bytes);
   if (closing == ClosingFeeds::DropFromText) dropClosingLineFeeds(text);
   writeRequestedOutput(a.output, text);
@@ -121,7 +123,8 @@ void refusePrinterWithOutput(const Options& a) {
 
 }  // namespace
 
-void deliverPrintout(const Options& a, const std::string& bytes, ClosingFeeds closing) {
+void deliverPrintout(const Options& a, const std::string& bytes, ClosingFeeds closing,
+                     const std::string& text) {
   refusePrinterWithOutput(a);
   if (!a.printer.empty()) return sendToPrinter(a.printer, chosenPaper(a), bytes);
   switch (requestedOutput(a, OutputKind::Text)) {
@@ -129,7 +132,7 @@ void deliverPrintout(const Options& a, const std::string& bytes, ClosingFeeds cl
       return writeRequestedOutput(a.output,
                                   textPdf(paginate(bytes), textPageLayout(chosenPaper(a))));
     case OutputKind::Text:
-      return writeAsText(a, bytes, closing);
+      return writeAsText(a, bytes, closing, text);
     case OutputKind::Png:
     case OutputKind::Other:
       break;

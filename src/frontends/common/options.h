@@ -22,6 +22,9 @@ struct Options {
   std::vector<std::string> designs;  // each --design NAME or (calendar) MON=NAME, in order
   std::string from;                  // calendar: --from MONTH
   bool monday = false;               // weeks begin on Monday
+  bool sunday = false;               // weeks begin on Sunday, whatever the language
+  std::string lang;                  // --lang CODE; empty: the environment's language
+  bool weekNumbers = false;
   bool occasions = false;
   std::vector<std::string> ics;  // month: --ics FILE, each iCalendar file
   bool crlf = false;
