@@ -20,35 +20,9 @@ const char* monthFile(int month) {
   return MonthFiles[static_cast<std::size_t>(month - 1)];
 }
 
-using MonthFileBytes = std::optional<std::string>;
-
-MonthFileBytes readBytes(FileStore& files, const char* name) {
-  std::string bytes;
-  const bool found = files.readFile(name, [&bytes](std::string_view piece) {
-    bytes += piece;
-    return true;
-  });
-  if (!found) return std::nullopt;
-  return bytes;
-}
-
-std::optional<std::string_view> view(const MonthFileBytes& bytes) {
+std::optional<std::string_view> view(const FileBytes& bytes) {
   if (!bytes) return std::nullopt;
   return std::string_view(*bytes);
-}
-
-// Puts back the files saved before a save failed: their old bytes, or, for a month that had no
-// file, 80 empty entries, which read as no file does.
-void undoSaves(FileStore& files, const std::array<MonthFileBytes, 12>& before,
-               const std::vector<int>& saved) {
-  for (int month : saved) {
-    const MonthFileBytes& old = before[static_cast<std::size_t>(month - 1)];
-    try {
-      files.writeWholeFile(monthFile(month), old ? *old : occasionFileBytes(OccasionTable{}));
-    } catch (const PlatformFailure&) {
-      // The first failure is the one reported.
-    }
-  }
 }
 
 // FNV-1a: a short fingerprint of a name.
@@ -82,38 +56,32 @@ MonthImport importIntoMonthFile(int month, const std::optional<std::string_view>
                     std::to_string(OccasionTable::Size) + " entries");
   }
   MonthImport result;
-  result.report = {added.added, added.alreadyThere, added.unusable};
+  result.report = {added.added, added.alreadyThere, added.unusable, added.notADay};
   if (!(table == old)) result.bytes = occasionFileBytes(table);
   return result;
 }
 
 ImportReport importOccasions(FileStore& files, const std::vector<YearlyOccasion>& occasions) {
-  std::array<MonthFileBytes, 12> before;
-  std::array<MonthImport, 12> after;
+  std::vector<std::string> names(MonthFiles.begin(), MonthFiles.end());
   ImportReport report;
-  for (int month = 1; month <= 12; ++month) {
-    const std::size_t m = static_cast<std::size_t>(month - 1);
-    before[m] = readBytes(files, monthFile(month));
-    after[m] = importIntoMonthFile(month, view(before[m]), occasions);
-    report.added += after[m].report.added;
-    report.alreadyThere += after[m].report.alreadyThere;
-  }
   for (const YearlyOccasion& occasion : occasions) {
-    if (occasion.month < 1 || occasion.month > 12) ++report.unusable;
+    if (occasion.month < 1 || occasion.month > 12) ++report.notADay;
   }
-  for (const MonthImport& month : after) report.unusable += month.report.unusable;
-  std::vector<int> saved;
-  try {
+  // Each month read and written under the store's lock, so that an entry another program
+  // saves meanwhile is neither lost nor added twice.
+  files.changeFiles(names, [&](const std::vector<FileBytes>& now) {
+    std::vector<FileBytes> after;
     for (int month = 1; month <= 12; ++month) {
-      const MonthImport& changed = after[static_cast<std::size_t>(month - 1)];
-      if (!changed.bytes) continue;
-      files.writeWholeFile(monthFile(month), *changed.bytes);
-      saved.push_back(month);
+      const FileBytes& bytes = now[static_cast<std::size_t>(month - 1)];
+      MonthImport changed = importIntoMonthFile(month, view(bytes), occasions);
+      report.added += changed.report.added;
+      report.alreadyThere += changed.report.alreadyThere;
+      report.unusable += changed.report.unusable;
+      report.notADay += changed.report.notADay;
+      after.push_back(std::move(changed.bytes));
     }
-  } catch (const PlatformFailure&) {
-    undoSaves(files, before, saved);
-    throw;
-  }
+    return after;
+  });
   return report;
 }
 
@@ -133,7 +101,7 @@ ExportedOccasions monthFileOccasions(int month, const std::optional<std::string_
 ExportedOccasions exportOccasions(FileStore& files) {
   ExportedOccasions all;
   for (int month = 1; month <= 12; ++month) {
-    const MonthFileBytes bytes = readBytes(files, monthFile(month));
+    const FileBytes bytes = readWholeFile(files, monthFile(month));
     ExportedOccasions one = monthFileOccasions(month, view(bytes));
     all.notADay += one.notADay;
     for (YearlyOccasion& occasion : one.occasions) all.occasions.push_back(std::move(occasion));

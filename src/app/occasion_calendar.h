@@ -22,7 +22,8 @@ struct YearlyOccasion {
 struct ImportReport {
   int added = 0;
   int alreadyThere = 0;
-  int unusable = 0;  // a name with nothing in it, or a day its month does not have
+  int unusable = 0;  // a name with nothing in it
+  int notADay = 0;   // a day (or month) the calendar does not have
 };
 
 // A month file that would need more than its 80 entries; the text names the month.
@@ -43,9 +44,11 @@ struct MonthImport {
 MonthImport importIntoMonthFile(int month, const std::optional<std::string_view>& bytes,
                                 const std::vector<YearlyOccasion>& occasions);
 
-// importIntoMonthFile for each month of the store, and saves the files that changed. All or
-// nothing: a month that would be full (MonthFull), a month file that cannot be read, or a save
-// that fails (PlatformFailure) leaves every file as it was.
+// importIntoMonthFile for each month of the store, read and saved under the store's lock, and
+// saves the files that changed. All or nothing: a month that would be full (MonthFull), a month
+// file that cannot be read, or a save that fails (PlatformFailure) leaves every file as it was;
+// where putting the old files back fails too, ChangeHalfDone names the months that hold the new
+// entries (the same import again adds the rest, and nothing twice).
 ImportReport importOccasions(FileStore& files, const std::vector<YearlyOccasion>& occasions);
 
 struct ExportedOccasions {

@@ -34,7 +34,8 @@ void runOccasionDatabase(Platform& platform, const OccasionMonth& month) {
   OccasionTable table;
   {
     const HeldForEditing held(platform.files(), month.abbrev);
-    table = loadOccasions(platform, month);
+    const OccasionTable read = loadOccasions(platform, month);
+    table = read;
     showOccasionList(platform.screen(), month, table);
     try {
       editOccasionList(platform, month, table);
@@ -42,7 +43,7 @@ void runOccasionDatabase(Platform& platform, const OccasionMonth& month) {
       // The window went away mid-list: keep every edit that was finished, then end. A save that
       // fails now has no screen left to show it on: the host says why, and the run fails.
       try {
-        saveOccasions(platform, month, table);
+        saveOccasions(platform, month, read, table);
       } catch (const PlatformFailure& failure) {
         platform.host().report(failure.what());
         throw HostClosed{closed.bySignal, true};
@@ -50,7 +51,7 @@ void runOccasionDatabase(Platform& platform, const OccasionMonth& month) {
       throw;
     }
     platform.screen().clear();
-    saveOccasions(platform, month, table);
+    table = saveOccasions(platform, month, read, table);
   }
   offerOccasionSheet(platform, month, table);
 }

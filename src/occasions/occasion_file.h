@@ -13,8 +13,11 @@ OccasionTable loadOccasions(Platform& platform, const OccasionMonth& month);
 // cannot be read or ends early is a failure.
 OccasionTable readOccasionFile(FileStore& files, const std::string& name);
 
-// Shows "Saving JAN...", replaces the month's file with the table and switches to the graphics
-// mode. A save that fails leaves the previous file as it was.
-void saveOccasions(Platform& platform, const OccasionMonth& month, const OccasionTable& table);
+// Shows "Saving JAN...", saves the edits (`edited`, changed from what was `read`) onto the
+// month's file as it is now, and switches to the graphics mode: another program's entries saved
+// meanwhile stay (mergeEdits), and one that finds no room is named in the host's report. Returns
+// the table saved. A save that fails leaves the previous file as it was.
+OccasionTable saveOccasions(Platform& platform, const OccasionMonth& month,
+                            const OccasionTable& read, const OccasionTable& edited);
 
 }  // namespace jk

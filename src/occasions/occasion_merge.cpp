@@ -50,6 +50,10 @@ OccasionsAdded addOccasions(YearOfOccasions& year, const std::vector<DatedOccasi
   for (const DatedOccasion& occasion : occasions) {
     if (occasion.month < 1 || occasion.month > 12) continue;
     OccasionTable& table = changed[static_cast<std::size_t>(occasion.month - 1)];
+    if (occasion.day < 1 || occasion.day > monthLength(occasion.month)) {
+      ++result.notADay;
+      continue;
+    }
     const std::string entry = occasionName(occasion.name) + "/" + std::to_string(occasion.day);
     const std::optional<OccasionDay> wanted = occasionDay(entry, monthLength(occasion.month));
     if (!wanted) {
@@ -70,6 +74,31 @@ OccasionsAdded addOccasions(YearOfOccasions& year, const std::vector<DatedOccasi
   }
   year = changed;
   return result;
+}
+
+MergedEdits mergeEdits(const OccasionTable& read, const OccasionTable& edited,
+                       const OccasionTable& theirs) {
+  MergedEdits merged{theirs, {}};
+  std::vector<std::string> moved;
+  for (int n = 1; n <= OccasionTable::Size; ++n) {
+    if (edited.entry(n) == read.entry(n)) continue;
+    const std::string& other = theirs.entry(n);
+    if (other != read.entry(n) && other != edited.entry(n) && !other.empty())
+      moved.push_back(other);
+    merged.table.entry(n) = edited.entry(n);
+  }
+  for (const std::string& entry : moved) {
+    int free = 0;
+    for (int n = 1; n <= OccasionTable::Size && free == 0; ++n) {
+      if (merged.table.entry(n).empty() && edited.entry(n) == read.entry(n)) free = n;
+    }
+    if (free == 0) {
+      merged.notKept.push_back(entry);
+    } else {
+      merged.table.entry(free) = entry;
+    }
+  }
+  return merged;
 }
 
 OccasionsOfYear occasionsOfYear(const YearOfOccasions& year) {

@@ -29,7 +29,8 @@ std::string occasionName(std::string_view pcName);
 struct OccasionsAdded {
   int added = 0;
   int alreadyThere = 0;
-  int unusable = 0;              // a blank name, or a day not of the month: not added
+  int unusable = 0;              // a blank name: not added
+  int notADay = 0;               // a day its month does not have: not added
   std::optional<int> fullMonth;  // a month whose 80 entries would not hold them all
 };
 
@@ -42,6 +43,18 @@ struct OccasionsOfYear {
   std::vector<DatedOccasion> occasions;  // in the order of the months and their entries
   int notADay = 0;  // entries whose day is not a day of their month (in a leap year)
 };
+
+struct MergedEdits {
+  OccasionTable table;
+  std::vector<std::string> notKept;  // the other's entries that found no free entry
+};
+
+// The month as another program left it (`theirs`) with this program's edits on it: each entry
+// that `edited` changes from what was `read` takes the edited text; where the other program
+// changed that entry too, its text moves to the first free entry this program did not change,
+// or, with none free, is named in `notKept`. With `theirs` as it was read, this is `edited`.
+MergedEdits mergeEdits(const OccasionTable& read, const OccasionTable& edited,
+                       const OccasionTable& theirs);
 
 // Every NAME/DAY entry of the twelve tables whose day is a day of its month.
 OccasionsOfYear occasionsOfYear(const YearOfOccasions& year);

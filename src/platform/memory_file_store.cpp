@@ -19,4 +19,8 @@ void MemoryFileStore::writeWholeFile(std::string_view name, std::string_view byt
   files_.insert_or_assign(std::string(name), std::string(bytes));
 }
 
+void MemoryFileStore::removeFile(std::string_view name) {
+  if (const auto found = files_.find(name); found != files_.end()) files_.erase(found);
+}
+
 }  // namespace jk

@@ -19,6 +19,9 @@ class MemoryFileStore : public FileStore {
 
   std::map<std::string, std::string, std::less<>>& files() { return files_; }
 
+ protected:
+  void removeFile(std::string_view name) override;
+
  private:
   std::size_t pieceSize_;
   std::map<std::string, std::string, std::less<>> files_;

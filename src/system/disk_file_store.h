@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_store.h"
 #include "system/replacement_file.h"
@@ -16,9 +17,10 @@ namespace jk {
 // than its reader asks for. A save writes a new file of its own beside the old one (beside the
 // link's target when the month file is a link), brings it to the disk and only then renames it
 // over the old one, so the old file is whole until the new one is; the new file keeps the old
-// one's permission bits, and its owner and group where the program may give them. Saves of one
-// folder, from this program or another running copy, take turns through a lock on the folder; a new
-// file left by a save that was cut off is cleared by the next save once no running save holds it.
+// one's permission bits, and its owner and group where the program may give them. Changes of one
+// folder, from this program or another running copy, take turns through a lock on the folder,
+// held from the read of the files changed to their writes; a new file left by a save that was
+// cut off is cleared by the next save once no running save holds it.
 class DiskFileStore : public FileStore {
  public:
   // Told the folder once, when the program first reads one of its files, so that the host
@@ -44,15 +46,25 @@ class DiskFileStore : public FileStore {
 
   // A file that may not be written (read-only, not a plain file) is not replaced: a failure.
   void writeWholeFile(std::string_view name, std::string_view bytes) override;
+  void changeFiles(const std::vector<std::string>& names, const Change& change) override;
 
   // Whether `file` in a folder is a new file that a save of `target` writes first.
   static bool isPendingName(std::string_view file, std::string_view target);
 
  private:
   struct Save;
-  void lockFolder(Save& save);
+  class FolderLock;
+  bool readAt(const std::filesystem::path& path, std::string_view name, const Take& take);
+  void change(const std::vector<std::string>& names, bool read, const Change& change);
+  void findTarget(Save& save);
+  void prepare(Save& save, std::string_view bytes);
+  bool undo(Save& save, const FileBytes& old);
   void createPending(Save& save, ReplacementFile& file, const struct stat* old);
 
+ protected:
+  void removeFile(std::string_view name) override;
+
+ private:
   std::filesystem::path folder_;
   FirstRead firstRead_;
   PosixCalls posix_;

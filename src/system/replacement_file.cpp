@@ -58,10 +58,15 @@ int ReplacementFile::write(std::string_view bytes) {
   return fd_ < 0 ? EBADF : writeAllBytes(calls_, fd_, bytes);
 }
 
-int ReplacementFile::putInPlace(const std::filesystem::path& target, bool replace) {
+int ReplacementFile::sync() {
   if (fd_ < 0) return EBADF;
   if (!synced_ && calls_.fsync(fd_) != 0) return errno;
   synced_ = true;  // a name that was taken is followed by another try
+  return 0;
+}
+
+int ReplacementFile::putInPlace(const std::filesystem::path& target, bool replace) {
+  if (const int error = sync()) return error;
   // Renamed while still open and locked, so that no other write takes it for a leftover.
   const int renamed = replace ? calls_.rename(path_.c_str(), target.c_str())
                               : calls_.renameNoReplace(path_.c_str(), target.c_str());

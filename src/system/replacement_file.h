@@ -26,6 +26,8 @@ class ReplacementFile {
   // where the process may give them, its owner and group; otherwise a new file's.
   int create(const std::filesystem::path& path, const struct stat* old = nullptr);
   int write(std::string_view bytes);
+  // Brings what was written to the disk, so that putInPlace has only the name left to give.
+  int sync();
   // Brings it to the disk and gives it the name `target`: in place of what stands there, or,
   // with `replace` false, only where nothing does (EEXIST). The folder's new entry is then
   // brought to the disk as well.

@@ -201,6 +201,57 @@ TEST(OccasionDatabase, FailedSaveEndsOnTheErrorScreenAndKeepsTheOldFile) {
   EXPECT_EQ(readFile(data / "JAN"), old);
 }
 
+// Another program saves January while this one has the list open: its file, written as this
+// program's save is about to take the folder's lock.
+struct OtherProgramSaves {
+  explicit OtherProgramSaves(const fs::path& folder, std::string bytes) {
+    calls.setWatcher([this, folder, bytes = std::move(bytes)](test::FaultyCalls::Call call) {
+      if (call != test::FaultyCalls::Call::Flock || saved) return;
+      saved = true;
+      std::ofstream(folder / "JAN", std::ios::binary) << bytes;
+    });
+  }
+  test::FaultyCalls calls;
+  bool saved = false;
+};
+
+TEST(OccasionDatabase, SaveKeepsWhatAnotherProgramSavedMeanwhile) {
+  const auto data =
+      dataFolder("JAN", fileOf({"Ann/3", "Bob/4"}) + fileOf(std::vector<std::string>(78)));
+  auto theirs = std::vector<std::string>(80);
+  theirs[0] = "Dee/6";  // they changed entry 1, as this program does
+  theirs[1] = "Bob/4";
+  theirs[2] = "Eve/7";  // and added one
+  OtherProgramSaves other(data.path(), fileOf(theirs));
+  const auto run = runScript(openMonth() +
+                                 "e1{Enter}Cy{Enter}5{Enter}e80{Enter}Zed{Enter}9{Enter}"
+                                 "{Esc}n",
+                             {data.path(), "", {}, &other.calls});
+  ASSERT_TRUE(other.saved);
+  auto merged = theirs;
+  merged[0] = "Cy/5";
+  merged[3] = "Dee/6";
+  merged[79] = "Zed/9";
+  EXPECT_EQ(readFile(data / "JAN"), fileOf(merged));
+  EXPECT_EQ(run.endReason(), "script-exhausted");
+}
+
+TEST(OccasionDatabase, AFullMonthNamesTheOtherProgramsEntryItCannotKeep) {
+  const auto data = dataFolder("JAN", fileOf(numberedEntries()));
+  auto theirs = numberedEntries();
+  theirs[0] = "Dee/6";
+  OtherProgramSaves other(data.path(), fileOf(theirs));
+  const auto run = runScript(openMonth() + "e1{Enter}Cy{Enter}5{Enter}{Esc}n",
+                             {data.path(), "", {}, &other.calls});
+  auto mine = numberedEntries();
+  mine[0] = "Cy/5";
+  EXPECT_EQ(readFile(data / "JAN"), fileOf(mine));
+  EXPECT_NE(
+      run.events().find("JAN is full: Dee/6, saved by another program meanwhile, is not kept"),
+      std::string::npos)
+      << run.events();
+}
+
 std::string emptySheet() {
   std::string sheet = "\n\n\n\r\nJANUARY OCCASION LIST FOR J&K CALENDAR\r\n \r\n";
   sheet += "Occasion/Day" + std::string(27, ' ') + "Occasion/Day\r\n";

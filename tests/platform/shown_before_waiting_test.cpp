@@ -35,6 +35,7 @@ struct WatchingFiles : FileStore {
   void writeWholeFile(std::string_view, std::string_view) override {
     shownAtWrite = shown.current();
   }
+  void removeFile(std::string_view) override {}
   const Shown& shown;
   bool shownAtRead = false;
   bool shownAtWrite = false;

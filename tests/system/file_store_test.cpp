@@ -282,6 +282,66 @@ TEST_F(FileStoreTest, TellsItsFolderOnceAtTheFirstRead) {
 }
 
 // A read hands the file over in pieces and stops as soon as the reader has enough.
+// Three months changed as one: JAN and MAR had files, FEB had none.
+class ChangeOfThree : public FileStoreTest {
+ protected:
+  void SetUp() override {
+    put("JAN", "old jan");
+    put("MAR", "old mar");
+  }
+  void change(DiskFileStore& store) {
+    store.changeFiles({"JAN", "FEB", "MAR"}, [](const std::vector<FileBytes>& now) {
+      EXPECT_EQ(now, (std::vector<FileBytes>{"old jan", std::nullopt, "old mar"}));
+      return std::vector<FileBytes>{"new jan", "new feb", "new mar"};
+    });
+  }
+};
+
+TEST_F(ChangeOfThree, EveryFileIsNewOrEveryFileIsOld) {
+  DiskFileStore store(folder_);
+  change(store);
+  EXPECT_EQ(readFile(folder_ / "FEB"), "new feb");
+  EXPECT_EQ(names(), (std::vector<std::string>{"FEB", "JAN", "MAR"}));
+  // A failed write, sync or rename at any step: all old again, nothing beside them.
+  for (const auto call :
+       {FaultyCalls::Call::Write, FaultyCalls::Call::Fsync, FaultyCalls::Call::Rename}) {
+    for (int at = 1; at <= 3; ++at) {
+      put("JAN", "old jan");
+      put("MAR", "old mar");
+      fs::remove(folder_ / "FEB");
+      FaultyCalls calls;
+      DiskFileStore faulty(folder_, {}, &calls);
+      calls.arm(FaultyCalls::Fault::Fail, at, EIO, call);
+      const std::string failure = failureOf([&] { change(faulty); });
+      EXPECT_NE(failure.find(": cannot save: Input/output error"), std::string::npos) << failure;
+      EXPECT_EQ(readFile(folder_ / "JAN"), "old jan") << at;
+      EXPECT_EQ(readFile(folder_ / "MAR"), "old mar") << at;
+      EXPECT_EQ(names(), (std::vector<std::string>{"JAN", "MAR"})) << at;
+    }
+  }
+}
+
+// Every rename from the third on fails: MAR is not put in place, and JAN cannot be put back.
+TEST_F(ChangeOfThree, AnUndoThatFailsNamesTheFilesLeftNew) {
+  FaultyCalls calls;
+  DiskFileStore store(folder_, {}, &calls);
+  calls.setWatcher([&calls, renames = 0](FaultyCalls::Call call) mutable {
+    if (call == FaultyCalls::Call::Rename && ++renames >= 3) {
+      calls.arm(FaultyCalls::Fault::Fail, 1, EIO, FaultyCalls::Call::Rename);
+    }
+  });
+  try {
+    change(store);
+    ADD_FAILURE() << "no failure";
+  } catch (const ChangeHalfDone& half) {
+    EXPECT_STREQ(half.what(), "MAR: cannot save: Input/output error");
+    EXPECT_EQ(half.replaced, std::vector<std::string>{"JAN"});
+  }
+  EXPECT_EQ(readFile(folder_ / "JAN"), "new jan");
+  EXPECT_FALSE(fs::exists(folder_ / "FEB"));  // taken away again
+  EXPECT_EQ(readFile(folder_ / "MAR"), "old mar");
+}
+
 TEST(MemoryFileStoreTest, HandsOverPiecesUntilTheReaderHasEnough) {
   MemoryFileStore store(3);
   EXPECT_EQ(readWhole(store, "JAN"), std::nullopt);

@@ -26,4 +26,29 @@ void BrowserFileStore::writeWholeFile(std::string_view name, std::string_view by
   }
 }
 
+namespace {
+
+// The month files' lock, held while it lives.
+class FilesLocked {
+ public:
+  FilesLocked() { page::lockFiles(); }
+  ~FilesLocked() { page::unlockFiles(); }
+  FilesLocked(const FilesLocked&) = delete;
+  FilesLocked& operator=(const FilesLocked&) = delete;
+};
+
+}  // namespace
+
+void BrowserFileStore::changeFiles(const std::vector<std::string>& names, const Change& change) {
+  const FilesLocked locked;
+  FileStore::changeFiles(names, change);
+}
+
+void BrowserFileStore::removeFile(std::string_view name) {
+  if (const auto refusal = page::removeFile(name)) {
+    throw PlatformFailure("cannot take " + std::string(name) +
+                          " away from the browser's storage: " + *refusal);
+  }
+}
+
 }  // namespace jk

@@ -12,8 +12,13 @@ class BrowserFileStore : public FileStore {
  public:
   bool readFile(std::string_view name, const Take& take) override;
   void writeWholeFile(std::string_view name, std::string_view bytes) override;
+  // Under the lock every tab of the page takes turns with, as two programs do on one folder.
+  void changeFiles(const std::vector<std::string>& names, const Change& change) override;
   // The page's import refuses a file whose list is open.
   void holdForEditing(std::string_view name, bool held) override;
+
+ protected:
+  void removeFile(std::string_view name) override;
 };
 
 }  // namespace jk

@@ -61,7 +61,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int jkcalImportIntoMonth(int month, const char* 
                                                            occasionLines(month, lines));
     counts[0] = result.report.added;
     counts[1] = result.report.alreadyThere;
-    counts[2] = result.report.unusable;
+    counts[2] = result.report.unusable + result.report.notADay;
     if (result.bytes) {
       *changed = static_cast<char*>(std::malloc(std::max<std::size_t>(1, result.bytes->size())));
       if (*changed) std::memcpy(*changed, result.bytes->data(), result.bytes->size());

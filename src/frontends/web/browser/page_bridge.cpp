@@ -100,6 +100,36 @@ EM_JS(char*, jkcalStore, (const char* name, int nameLength, const char* bytes, i
   });
 });
 
+// Waits until this tab holds the month files' lock; the page keeps what gives it back.
+EM_JS(void, jkcalLock, (), {
+  return Asyncify.handleSleep(function(wakeUp) {
+    Module.jkcalPage.storage.holdLock(function(release) {
+      Module.jkcalReleaseLock = release;
+      wakeUp();
+    });
+  });
+});
+
+EM_JS(void, jkcalUnlock, (), {
+  var release = Module.jkcalReleaseLock;
+  Module.jkcalReleaseLock = null;
+  if (release) release();
+});
+
+// 0 once removed; otherwise a malloc'd text saying why not, for the caller to free.
+EM_JS(char*, jkcalRemove, (const char* name, int nameLength), {
+  return Asyncify.handleSleep(function(wakeUp) {
+    Module.jkcalPage.storage.remove(
+        UTF8ArrayToString(HEAPU8, name, nameLength), function(error) {
+          if (!error) return wakeUp(0);
+          var size = lengthBytesUTF8(error) + 1;
+          var text = _malloc(size);
+          stringToUTF8(error, text, size);
+          wakeUp(text);
+        });
+  });
+});
+
 namespace jk::page {
 
 namespace {
@@ -175,6 +205,22 @@ void holdFile(std::string_view name, bool open) {
 
 std::optional<std::string> storeFile(std::string_view name, std::string_view bytes) {
   char* refusal = jkcalStore(name.data(), size(name), bytes.data(), size(bytes));
+  if (!refusal) return std::nullopt;
+  std::string text(refusal);
+  std::free(refusal);
+  return text;
+}
+
+void lockFiles() {
+  jkcalLock();
+}
+
+void unlockFiles() {
+  jkcalUnlock();
+}
+
+std::optional<std::string> removeFile(std::string_view name) {
+  char* refusal = jkcalRemove(name.data(), size(name));
   if (!refusal) return std::nullopt;
   std::string text(refusal);
   std::free(refusal);

@@ -56,4 +56,11 @@ void holdFile(std::string_view name, bool open);
 // Stores the file and waits until the storage has it; returns the storage's refusal, or nothing.
 std::optional<std::string> storeFile(std::string_view name, std::string_view bytes);
 
+// Waits until this tab holds the lock on the month files that every tab takes turns with, and
+// gives it back.
+void lockFiles();
+void unlockFiles();
+// Takes the file away and waits until the storage has; returns the storage's refusal, or nothing.
+std::optional<std::string> removeFile(std::string_view name);
+
 }  // namespace jk::page

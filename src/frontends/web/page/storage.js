@@ -14,6 +14,9 @@
 //   names()              Promise<string[]>: the month files stored, in calendar order
 //   held(name)           true while the program has that month's list open for editing: a
 //                        write from the page then would be undone by the list's own save
+//   lock(work)           Promise: runs work() (which returns a Promise) while this tab holds
+//                        the month files' lock, the one lock all tabs take turns with (Web
+//                        Locks), so that a read and the save made from it are one step
 //
 // A month file's name is one of MonthFiles; the bytes are checked by the caller (the program,
 // or importFiles in transfer.js through the program's own reader).
@@ -106,7 +109,15 @@ export function held(name) {
   return holding.has(name);
 }
 
-// ---- For the program (page_bridge.cpp).
+const LockName = 'jkcal-month-files';
+
+export function lock(work) {
+  // A browser without Web Locks has one tab at a time to go by: the work runs unlocked.
+  if (!navigator.locks) return Promise.resolve().then(work);
+  return navigator.locks.request(LockName, work);
+}
+
+// ---- For the program (page_bridge.cpp): hold, holdLock, save, remove.
 
 // The program opens (true) or closes (false) a month's list for editing.
 export function hold(name, open) {
@@ -126,6 +137,20 @@ export function save(name, bytes, done) {
     if (pending) localStorage.removeItem(pending);
     done(reason);
   });
+}
+
+// The program reads and saves a month under the lock (page_bridge.cpp): held(release) once
+// this tab has it; release() gives it back.
+export function holdLock(held) {
+  lock(() => new Promise((release) => held(release)));
+}
+
+// Takes away a file that a failed change of the program's had made where there was none.
+export function remove(name, done) {
+  request('readwrite', (files) => { files.delete(name); }).then(() => {
+    seen.set(name, fingerprint(null));
+    done(null);
+  }, (reason) => done(reason));
 }
 
 // ---- Saves a closed tab left half done.
