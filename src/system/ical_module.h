@@ -34,6 +34,7 @@ struct YearlyEvents {
   std::vector<YearlyEvent> yearly;
   int notYearly = 0;  // the other events of the file
   int damaged = 0;    // the events of the file that could not be read
+  int notADay = 0;    // yearly all-day events on a day the calendar does not have (30 February)
 };
 
 // A yearly all-day event to write.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/commands/ics_commands.h"
 #include "support/headless_run.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
@@ -366,6 +367,41 @@ TEST(ImportCommand, AddsTheYearlyEventsOnceAndCountsTheRest) {
   for (const char* other : {"JAN", "JUL", "DEC"}) EXPECT_EQ(folder.month(other), "(none)");
 }
 
+TEST(ImportCommand, ImpossibleDaysAreCountedAsNoDayOfTheirMonth) {
+  Folder folder;
+  const auto yearly = [](const std::string& date) {
+    return "SUMMARY:On " + date + "\r\nDTSTART;VALUE=DATE:" + date + "\r\nRRULE:FREQ=YEARLY\r\n";
+  };
+  writeBytes(folder.data / "days.ics",
+             calendar({yearly("20000230"), yearly("20000431"), yearly("20001301"),
+                       yearly("20000229"), "SUMMARY:Once\r\nDTSTART;VALUE=DATE:20000301\r\n"}));
+  const auto run =
+      runJkcal({"import", (folder.data / "days.ics").string(), "--data-dir", folder.data.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "added 1, already there 0, left out 1 (not yearly), 3 (not a day of its month)\n");
+  EXPECT_EQ(folder.month("FEB"), monthFile({"On 20000229/29"}));
+  EXPECT_EQ(folder.month("APR"), "(none)");
+}
+
+TEST(ImportCommand, TheReportLeavesOutWhatCountsNothing) {
+  const struct {
+    int notYearly, notADay, damaged;
+    const char* line;
+  } cases[] = {
+      {0, 0, 0, "added 2, already there 1\n"},
+      {3, 0, 0, "added 2, already there 1, left out 3 (not yearly)\n"},
+      {0, 4, 0, "added 2, already there 1, left out 4 (not a day of its month)\n"},
+      {0, 0, 5, "added 2, already there 1, left out 5 (damaged)\n"},
+      {3, 4, 5,
+       "added 2, already there 1, left out 3 (not yearly), 4 (not a day of its month), 5 "
+       "(damaged)\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(importReportLine(c.notYearly, c.notADay, c.damaged, {2, 1, 0, 0}), c.line);
+  }
+}
+
 TEST(ImportCommand, NamesBecomeEntriesTheEditorCouldHaveTyped) {
   Folder folder;
   writeBytes(folder.data / "MAY", monthFile({"Ann/3", "", "Zo\x89/9"}));
@@ -456,7 +492,7 @@ TEST(ExportCommand, EveryEntryAsAYearlyAllDayEventWithAStableUid) {
 
   // Back in through import: nothing new.
   const auto back = runJkcal({"import", out.string(), "--data-dir", folder.data.string()});
-  EXPECT_EQ(back.out, "added 0, already there 4, left out 0 (not yearly)\n");
+  EXPECT_EQ(back.out, "added 0, already there 4\n");
 }
 
 }  // namespace

@@ -40,5 +40,5 @@ cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
 open(sys.argv[2], 'wb').write(cal.to_ical())
 PY
 "$jkcal" import "$work/again.ics" --data-dir "$work" >"$work/report" || fail "import"
-grep -qx "added 0, already there 2, left out 0 (not yearly)" "$work/report" || fail "re-import"
+grep -qx "added 0, already there 2" "$work/report" || fail "re-import"
 echo "ics check: ok"

@@ -6,11 +6,39 @@
 #include "cli/commands/command_error.h"
 #include "cli/commands/commands.h"
 #include "cli/commands/output_file.h"
+#include "platform/file_store.h"
 #include "system/disk_file_store.h"
 #include "system/ics_calendar.h"
 #include "system/standard_error.h"
 
 namespace jk {
+
+namespace {
+
+// The months that kept the new entries when the old files could not be put back.
+std::string halfDoneImport(const ChangeHalfDone& half) {
+  std::string months;
+  for (const std::string& name : half.replaced) months += (months.empty() ? "" : ", ") + name;
+  return std::string(half.what()) + "; " + months +
+         (half.replaced.size() == 1 ? " holds" : " hold") +
+         " the new entries: run the same import again to complete it";
+}
+
+}  // namespace
+
+std::string importReportLine(int notYearly, int notADay, int damaged, const ImportReport& report) {
+  std::string line = "added " + std::to_string(report.added) + ", already there " +
+                     std::to_string(report.alreadyThere);
+  const std::pair<int, const char*> leftOut[] = {
+      {notYearly, "not yearly"}, {notADay, "not a day of its month"}, {damaged, "damaged"}};
+  const char* joint = ", left out ";
+  for (const auto& [count, why] : leftOut) {
+    if (count == 0) continue;
+    line += joint + std::to_string(count) + " (" + why + ")";
+    joint = ", ";
+  }
+  return line + "\n";
+}
 
 void runImport(const Options& a) {
   needOperands(a, 1, 1);
@@ -25,14 +53,11 @@ void runImport(const Options& a) {
     report = importOccasions(files, occasions);
   } catch (const MonthFull& full) {
     throw CommandError(std::string("nothing imported: ") + full.what());
+  } catch (const ChangeHalfDone& half) {
+    throw CommandError(halfDoneImport(half));
   }
-  const int leftOut = events.notYearly + report.unusable;
-  writeStandardOutput(
-      "added " + std::to_string(report.added) + ", already there " +
-      std::to_string(report.alreadyThere) + ", left out " + std::to_string(leftOut) +
-      " (not yearly)" +
-      (events.damaged > 0 ? ", " + std::to_string(events.damaged) + " (damaged)" : std::string()) +
-      "\n");
+  writeReport(importReportLine(events.notYearly + report.unusable, events.notADay + report.notADay,
+                               events.damaged, report));
 }
 
 void runExport(const Options& a) {
@@ -55,7 +80,7 @@ void runExport(const Options& a) {
     writeStandardError(report);
   } else {
     writeOutputFile(a.output, text);
-    writeStandardOutput(report);
+    writeReport(report);
   }
 }
 
