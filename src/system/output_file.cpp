@@ -5,12 +5,15 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/failure.h"
 #include "system/held_signals.h"
 #include "system/replacement_file.h"
 #include "system/shown_text.h"
+#include "system/sigpipe_held.h"
 
 namespace jk {
 
@@ -31,30 +34,59 @@ class Output {
   [[noreturn]] void fail(int error) const { fail(std::strerror(error)); }
 
   void write(std::string_view bytes) {
+    const HeldSignals held;
+    Prepared prepared(calls_);
+    prepare(prepared, bytes, held);
+    putInPlace(prepared, held);
+  }
+
+  // The new file written whole beside the one it replaces, not yet in its place; for a pipe or
+  // a device, only the bytes kept for writing straight.
+  struct Prepared {
+    explicit Prepared(SystemCalls& calls) : file(calls) {}
+    ReplacementFile file;
+    std::filesystem::path target;
+    bool isNew = false;         // no file stood at the name
+    std::string_view straight;  // the bytes for a pipe or device
+    bool isStream = false;
+  };
+
+  void prepare(Prepared& prepared, std::string_view bytes, const HeldSignals& held) {
     if (path_.empty()) fail("no file name");
     struct stat info {};
     // Followed as the system follows it: /dev/stdout and >(lp) are links to what they stand for.
     if (calls_.stat(path_.c_str(), &info) == 0 &&
         (S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode))) {
-      return writeStraight(bytes);
+      prepared.isStream = true;
+      prepared.straight = bytes;
+      return;
     }
-    std::filesystem::path target = path_;
-    if (const int error = followLinks(calls_, target)) fail(error);
-    if (calls_.lstat(target.c_str(), &info) == 0) {
+    prepared.target = path_;
+    if (const int error = followLinks(calls_, prepared.target)) fail(error);
+    if (calls_.lstat(prepared.target.c_str(), &info) == 0) {
       if (!S_ISREG(info.st_mode)) fail(notPlainFile(info.st_mode));
       // Root may write anything: a file with no write permission at all is still left alone.
-      if ((info.st_mode & 0222) == 0 || calls_.access(target.c_str(), W_OK) != 0) {
+      if ((info.st_mode & 0222) == 0 || calls_.access(prepared.target.c_str(), W_OK) != 0) {
         fail("it is read-only");
       }
-      return replace(target, &info, bytes);
+      return writeNew(prepared, &info, bytes, held);
     }
     if (errno != ENOENT) fail(errno);
-    replace(target, nullptr, bytes);
+    prepared.isNew = true;
+    writeNew(prepared, nullptr, bytes, held);
+  }
+
+  void putInPlace(Prepared& prepared, const HeldSignals& held) {
+    if (prepared.isStream) return writeStraight(prepared.straight);
+    if (held.arrived()) fail("interrupted");
+    if (const int error = prepared.file.putInPlace(prepared.target)) fail(error);
   }
 
  private:
   // No replacement file: a pipe's reader or a device takes the bytes as they come.
   void writeStraight(std::string_view bytes) {
+    // A reader that leaves early is one line and a failure, as on standard output.
+    const SigpipeHeld heldPipe;
     const int fd = calls_.open(path_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC, 0);
     if (fd < 0) fail(errno);
     const int error = writeAllBytes(calls_, fd, bytes);
@@ -63,21 +95,18 @@ class Output {
     if (!closed) fail(errno);
   }
 
-  void replace(const std::filesystem::path& target, const struct stat* old,
-               std::string_view bytes) {
-    const HeldSignals held;
-    const std::filesystem::path folder = target.parent_path();
-    const std::string name = target.filename().string();
+  void writeNew(Prepared& prepared, const struct stat* old, std::string_view bytes,
+                const HeldSignals& held) {
+    const std::filesystem::path folder = prepared.target.parent_path();
+    const std::string name = prepared.target.filename().string();
     clearLeftovers(calls_, folder,
                    [&name](std::string_view file) { return isOutputLeftover(file, name); });
-    ReplacementFile file(calls_);
-    create(file, folder, name, old);
+    create(prepared.file, folder, name, old);
     for (std::size_t done = 0; done < bytes.size(); done += Piece) {
       if (held.arrived()) fail("interrupted");
-      if (const int error = file.write(bytes.substr(done, Piece))) fail(error);
+      if (const int error = prepared.file.write(bytes.substr(done, Piece))) fail(error);
     }
-    if (held.arrived()) fail("interrupted");
-    if (const int error = file.putInPlace(target)) fail(error);
+    if (const int error = prepared.file.sync()) fail(error);
   }
 
   void create(ReplacementFile& file, const std::filesystem::path& folder, const std::string& name,
@@ -119,6 +148,30 @@ void writeOutputFile(const std::filesystem::path& path, std::string_view bytes,
                      SystemCalls* calls) {
   PosixCalls posixCalls;
   Output(path, calls ? *calls : posixCalls).write(bytes);
+}
+
+void writeOutputFiles(const std::vector<OutputBytes>& files, SystemCalls* calls) {
+  PosixCalls posixCalls;
+  SystemCalls& chosen = calls ? *calls : posixCalls;
+  const HeldSignals held;
+  std::vector<Output> outputs;
+  for (const OutputBytes& file : files) outputs.emplace_back(file.path, chosen);
+  std::vector<std::unique_ptr<Output::Prepared>> prepared;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    prepared.push_back(std::make_unique<Output::Prepared>(chosen));
+    outputs[i].prepare(*prepared.back(), files[i].bytes, held);
+  }
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    try {
+      outputs[i].putInPlace(*prepared[i], held);
+    } catch (const PlatformFailure&) {
+      // The files this write made are taken away again; those it replaced keep the new bytes.
+      for (std::size_t j = 0; j < i; ++j) {
+        if (prepared[j]->isNew) chosen.unlink(prepared[j]->target.c_str());
+      }
+      throw;
+    }
+  }
 }
 
 }  // namespace jk

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "system/system_calls.h"
 
@@ -17,6 +18,16 @@ namespace jk {
 // when none are given).
 void writeOutputFile(const std::filesystem::path& path, std::string_view bytes,
                      SystemCalls* calls = nullptr);
+
+struct OutputBytes {
+  std::filesystem::path path;
+  std::string_view bytes;
+};
+
+// writeOutputFile for several outputs as one: every new file is written and on the disk before
+// the first is put in place, so that a failure on the way (a full disk) leaves all the old ones,
+// and a failure among the renames takes away again the files it had made.
+void writeOutputFiles(const std::vector<OutputBytes>& files, SystemCalls* calls = nullptr);
 
 // Whether `file` is the replacement a write of the output `target` makes first.
 bool isOutputLeftover(std::string_view file, std::string_view target);

@@ -11,8 +11,9 @@ namespace jk {
 void prepareProcess() {
   for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
     if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-    // The lowest free number: the one that is closed.
-    const int null = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    // The lowest free number: the one that is closed. Standard output is opened for reading
+    // only, so that a command writing to it still finds it closed (EBADF) and says so.
+    const int null = ::open("/dev/null", fd == STDERR_FILENO ? O_WRONLY : O_RDONLY);
     if (null >= 0 && null != fd) ::close(null);
   }
   std::signal(SIGXFSZ, SIG_IGN);

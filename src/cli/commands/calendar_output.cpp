@@ -11,6 +11,7 @@
 #include "cli/commands/command_output.h"
 #include "cli/commands/day_entries.h"
 #include "cli/commands/month_output.h"
+#include "cli/commands/output_file.h"
 #include "cli/commands/printed_output.h"
 #include "printing/layout/page_layout.h"
 #include "printing/pdf_document.h"
@@ -103,9 +104,12 @@ void writeCalendar(const Options& a, CalendarOutput output, const std::string& y
     sayHiddenEntries(drawMonthCalendar(screen, month));
     pngs.push_back(monthPageBytes(OutputKind::Png, screen, paper));
   }
+  // And all twelve are on the disk before the first takes its name: all or none.
+  std::vector<OutputBytes> files;
   for (std::size_t i = 0; i < months.size(); ++i) {
-    writeRequestedOutput((std::filesystem::path(a.output) / pngName(months[i])).string(), pngs[i]);
+    files.push_back({std::filesystem::path(a.output) / pngName(months[i]), pngs[i]});
   }
+  writeOutputFiles(files);
 }
 
 }  // namespace jk
