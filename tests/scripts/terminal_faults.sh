@@ -14,6 +14,8 @@
 #   dumb         TERM=dumb is refused in one line (exit 2)
 #   stderr-gone  standard error's reader has gone (`2>&1 | head -1`): the messages are dropped,
 #                and two confirmed entries, a screen dump and a SIGTERM end with 0 and JAN saved
+#   imported     `jkcal import` adds Birthday/3 to January while its list is open; an entry
+#                confirmed then and Esc: January holds both
 set -u
 jkcal="$1"
 case_="$2"
@@ -160,6 +162,25 @@ case "$case_" in
     [ "$(wc -l <"$dir/err")" -eq 1 ] || fail "TERM=dumb: not one line"
     grep -qx "jkcal: cannot use the terminal type 'dumb': it cannot place the cursor" "$dir/err" ||
       fail "TERM=dumb: the reason"
+  imported)
+    start 80 25 C.UTF-8 --host terminal
+    waitFor "YEARLY CALENDAR" 5 || fail "no menu"
+    keys Right Down Enter
+    keys Enter
+    waitFor " 1 )" 5 || fail "no occasion list"
+    printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//EN\r\nBEGIN:VEVENT\r\nUID:b\r\n%b' \
+      'DTSTART;VALUE=DATE:20000103\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Birthday\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' \
+      >"$dir/one.ics"
+    [ "$("$jkcal" import "$dir/one.ics" --data-dir "$dir/data")" = "added 1, already there 0" ] ||
+      fail "the import did not add the birthday"
+    keys e1 Enter Ann Enter 5 Enter
+    waitFor "Ann/5" 5 || fail "the edit is not shown"
+    keys Escape
+    waitFor "DO YOU WANT DATABASE SHEET PRINTED" 5 || fail "no sheet question"
+    keys n
+    waitFor "MONTHLY CALENDAR" 5 || fail "no menu after the list"
+    [ "$(head -2 "$dir/data/JAN" | tr -d '\r' | tr '\n' ' ')" = '"Ann/5" "Birthday/3" ' ] ||
+      fail "JAN holds $(head -c 200 "$dir/data/JAN")"
     ;;
   *)
     echo "unknown case $case_"
