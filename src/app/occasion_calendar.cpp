@@ -69,7 +69,9 @@ ImportReport importOccasions(FileStore& files, const std::vector<YearlyOccasion>
   }
   // Each month read and written under the store's lock, so that an entry another program
   // saves meanwhile is neither lost nor added twice.
+  const ImportReport outside = report;
   files.changeFiles(names, [&](const std::vector<FileBytes>& now) {
+    report = outside;  // counted again from the files as they are
     std::vector<FileBytes> after;
     for (int month = 1; month <= 12; ++month) {
       const FileBytes& bytes = now[static_cast<std::size_t>(month - 1)];

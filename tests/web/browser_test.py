@@ -639,6 +639,22 @@ class Faults(BrowserCase):
         self.driver.switch_to.window(second)
         self.expect_same_screens(OPEN_JANUARY + "{Snap list}", data)
 
+    def test_two_tabs_with_the_list_open_keep_both_entries(self):
+        self.page.open()
+        first = self.driver.current_window_handle
+        self.page.run(OPEN_JANUARY + "e1{Enter}Ann{Enter}3{Enter}", {})
+        self.page.settle()
+        self.driver.switch_to.new_window("tab")
+        self.page.open()
+        # The same entry in the other tab, saved first: its entry moves to the first free one.
+        self.page.run(OPEN_JANUARY + "e1{Enter}Bob{Enter}4{Enter}{Esc}n", {})
+        self.page.settle()
+        self.driver.switch_to.window(first)
+        self.page.run("{Esc}n", {})
+        self.page.settle()
+        self.assertEqual(self.stored("JAN"),
+                         b'"Ann/3"\r\n"Bob/4"\r\n' + b'""\r\n' * 78)
+
     def test_importing_the_month_whose_list_is_open_is_refused(self):
         mine = os.path.join(self.folder("mine"), "JAN")
         with open(mine, "wb") as f:

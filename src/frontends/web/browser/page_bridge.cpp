@@ -116,6 +116,14 @@ EM_JS(void, jkcalUnlock, (), {
   if (release) release();
 });
 
+EM_JS(void, jkcalLeaveCopy, (const char* name, int nameLength, const char* bytes, int length), {
+  Module.jkcalPage.storage.leaveCopy(UTF8ArrayToString(HEAPU8, name, nameLength),
+                                     HEAPU8.slice(bytes, bytes + length));
+});
+
+EM_JS(void, jkcalDropCopy, (const char* name, int nameLength),
+      { Module.jkcalPage.storage.dropCopy(UTF8ArrayToString(HEAPU8, name, nameLength)); });
+
 // 0 once removed; otherwise a malloc'd text saying why not, for the caller to free.
 EM_JS(char*, jkcalRemove, (const char* name, int nameLength), {
   return Asyncify.handleSleep(function(wakeUp) {
@@ -217,6 +225,14 @@ void lockFiles() {
 
 void unlockFiles() {
   jkcalUnlock();
+}
+
+void leaveCopy(std::string_view name, std::string_view bytes) {
+  jkcalLeaveCopy(name.data(), size(name), bytes.data(), size(bytes));
+}
+
+void dropCopy(std::string_view name) {
+  jkcalDropCopy(name.data(), size(name));
 }
 
 std::optional<std::string> removeFile(std::string_view name) {

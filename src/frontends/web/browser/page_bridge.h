@@ -60,6 +60,10 @@ std::optional<std::string> storeFile(std::string_view name, std::string_view byt
 // gives it back.
 void lockFiles();
 void unlockFiles();
+// Leaves a copy of a save in the synchronous storage, for the next start to finish should the
+// tab close first (only where the stored file is still what this tab saw); takes it back.
+void leaveCopy(std::string_view name, std::string_view bytes);
+void dropCopy(std::string_view name);
 // Takes the file away and waits until the storage has; returns the storage's refusal, or nothing.
 std::optional<std::string> removeFile(std::string_view name);
 

@@ -117,7 +117,7 @@ export function lock(work) {
   return navigator.locks.request(LockName, work);
 }
 
-// ---- For the program (page_bridge.cpp): hold, holdLock, save, remove.
+// ---- For the program (page_bridge.cpp): hold, holdLock, save, leaveCopy, dropCopy, remove.
 
 // The program opens (true) or closes (false) a month's list for editing.
 export function hold(name, open) {
@@ -143,6 +143,19 @@ export function save(name, bytes, done) {
 // this tab has it; release() gives it back.
 export function holdLock(held) {
   lock(() => new Promise((release) => held(release)));
+}
+
+// A copy of a save about to wait for the lock, for a tab closed meanwhile (see leaveSave).
+export function leaveCopy(name, bytes) {
+  leaveSave(name, bytes);
+}
+
+export function dropCopy(name) {
+  try {
+    localStorage.removeItem(PendingPrefix + name);
+  } catch (error) {
+    // No synchronous storage: there is no copy.
+  }
 }
 
 // Takes away a file that a failed change of the program's had made where there was none.
