@@ -49,13 +49,7 @@ class FileStoreTest : public ::testing::Test {
 
 // The whole file as a read hands it over, or nothing when there is no such file.
 std::optional<std::string> readWhole(FileStore& store, std::string_view name) {
-  std::string bytes;
-  const bool found = store.readFile(name, [&bytes](std::string_view piece) {
-    bytes += piece;
-    return true;
-  });
-  if (!found) return std::nullopt;
-  return bytes;
+  return readWholeFile(store, name);
 }
 
 // The failure's text, or "" when there was none.
