@@ -367,7 +367,8 @@ TEST(ImportCommand, AddsTheYearlyEventsOnceAndCountsTheRest) {
   for (const char* other : {"JAN", "JUL", "DEC"}) EXPECT_EQ(folder.month(other), "(none)");
 }
 
-TEST(ImportCommand, ImpossibleDaysAreCountedAsNoDayOfTheirMonth) {
+// The reader takes an impossible date for a damaged event: it is counted so, not added.
+TEST(ImportCommand, ImpossibleDaysAreNotAdded) {
   Folder folder;
   const auto yearly = [](const std::string& date) {
     return "SUMMARY:On " + date + "\r\nDTSTART;VALUE=DATE:" + date + "\r\nRRULE:FREQ=YEARLY\r\n";
@@ -378,8 +379,7 @@ TEST(ImportCommand, ImpossibleDaysAreCountedAsNoDayOfTheirMonth) {
   const auto run =
       runJkcal({"import", (folder.data / "days.ics").string(), "--data-dir", folder.data.string()});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out,
-            "added 1, already there 0, left out 1 (not yearly), 3 (not a day of its month)\n");
+  EXPECT_EQ(run.out, "added 1, already there 0, left out 1 (not yearly), 3 (damaged)\n");
   EXPECT_EQ(folder.month("FEB"), monthFile({"On 20000229/29"}));
   EXPECT_EQ(folder.month("APR"), "(none)");
 }
