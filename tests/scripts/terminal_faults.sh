@@ -162,6 +162,7 @@ case "$case_" in
     [ "$(wc -l <"$dir/err")" -eq 1 ] || fail "TERM=dumb: not one line"
     grep -qx "jkcal: cannot use the terminal type 'dumb': it cannot place the cursor" "$dir/err" ||
       fail "TERM=dumb: the reason"
+    ;;
   imported)
     start 80 25 C.UTF-8 --host terminal
     waitFor "YEARLY CALENDAR" 5 || fail "no menu"
