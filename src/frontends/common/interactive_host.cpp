@@ -21,11 +21,27 @@ int soonest(int a, int b) {
   return a < b ? a : b;
 }
 
+// Raises a flag for as long as it lives, however the scope is left.
+class FlagRaised {
+ public:
+  explicit FlagRaised(bool& flag) : flag_(flag) { flag_ = true; }
+  ~FlagRaised() { flag_ = false; }
+  FlagRaised(const FlagRaised&) = delete;
+  FlagRaised& operator=(const FlagRaised&) = delete;
+
+ private:
+  bool& flag_;
+};
+
 }  // namespace
 
 InteractiveHost::InteractiveHost(std::unique_ptr<PrinterDevice> printer,
-                                 std::unique_ptr<ScreenDumper> dumper, MessageLog& log)
-    : printer_(std::move(printer)), dumper_(std::move(dumper)), log_(log) {
+                                 std::unique_ptr<ScreenDumper> dumper, MessageLog& log,
+                                 std::unique_ptr<Clock> clock)
+    : clock_(std::move(clock)),
+      printer_(std::move(printer)),
+      dumper_(std::move(dumper)),
+      log_(log) {
   log_.setDisplay([this](const std::string& message) {
     arrived_ = message;
     updateMessage();  // at once: the program may be about to wait for a printer or a file
@@ -34,15 +50,11 @@ InteractiveHost::InteractiveHost(std::unique_ptr<PrinterDevice> printer,
 }
 
 void InteractiveHost::whilePrinterWaits() {
-  printerWaiting_ = true;
-  try {
+  {
+    const FlagRaised waiting(printerWaiting_);
     showChanges();
     pump(0);
-  } catch (...) {
-    printerWaiting_ = false;
-    throw;
   }
-  printerWaiting_ = false;
   throwIfClosed();
 }
 
@@ -83,11 +95,11 @@ std::optional<Key> InteractiveHost::pollKey() {
 }
 
 void InteractiveHost::waitForNextTick() {
-  const std::int64_t start = clock_.ticks();
+  const std::int64_t start = clock_->ticks();
   if (sleepsAtRest() && keys_.tickAtRest(screen_)) restUntilInput();
-  while (clock_.ticks() == start) {
+  while (clock_->ticks() == start) {
     throwIfClosed();
-    pump(clock_.millisecondsToNextTick());
+    pump(clock_->millisecondsToNextTick());
   }
   throwIfClosed();
 }
@@ -105,37 +117,25 @@ void InteractiveHost::pump(int timeoutMs) {
 }
 
 void InteractiveHost::pumpWaitingForKey(int timeoutMs) {
-  waitingForKey_ = true;
-  try {
-    pump(timeoutMs);
-  } catch (...) {
-    waitingForKey_ = false;
-    throw;
-  }
-  waitingForKey_ = false;
+  const FlagRaised waiting(waitingForKey_);
+  pump(timeoutMs);
 }
 
 void InteractiveHost::restUntilInput() {
-  atRest_ = true;
-  try {
-    while (keys_.empty() && !closed_) {
-      const int messageMs =
-          message_.empty() ? KeyWait::Forever : clock_.millisecondsToTick(messageEnds_);
-      pumpWaitingForKey(soonest(messageMs, timerMilliseconds()));
-    }
-  } catch (...) {
-    atRest_ = false;
-    throw;
+  const FlagRaised resting(atRest_);
+  while (keys_.empty() && !closed_) {
+    const int messageMs =
+        message_.empty() ? KeyWait::Forever : clock_->millisecondsToTick(messageEnds_);
+    pumpWaitingForKey(soonest(messageMs, timerMilliseconds()));
   }
-  atRest_ = false;
 }
 
 void InteractiveHost::updateMessage() {
   if (!arrived_.empty()) {
     message_ = std::exchange(arrived_, {});
-    messageEnds_ = clock_.ticks() + static_cast<std::int64_t>(MessageSeconds * TicksPerSecond);
+    messageEnds_ = clock_->ticks() + static_cast<std::int64_t>(MessageSeconds * TicksPerSecond);
     showMessage(message_);
-  } else if (!message_.empty() && clock_.ticks() >= messageEnds_) {
+  } else if (!message_.empty() && clock_->ticks() >= messageEnds_) {
     message_.clear();
     showMessage(message_);
   }

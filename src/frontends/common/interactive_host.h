@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "frontends/common/clock.h"
 #include "frontends/common/key_wait.h"
 #include "frontends/common/real_clock.h"
 #include "frontends/common/screen_dump.h"
@@ -12,7 +13,7 @@
 
 namespace jk {
 
-// What the window, the terminal and the web page share: the real clock, the keys typed ahead,
+// What the window, the terminal and the web page share: the clock, the keys typed ahead,
 // the printer, the screen dump and the messages. A host fills the queue from its events in
 // pumpEvents(); when the user closes it the next key read or clock wait throws HostClosed. Each
 // message goes to the log and is shown beside the screen for a few seconds.
@@ -29,14 +30,15 @@ class InteractiveHost : public Host {
  public:
   static constexpr double MessageSeconds = 6;
 
-  // While the printer waits on its destination the host goes on handling its events.
+  // While the printer waits on its destination the host goes on handling its events. The clock
+  // is the machine's unless a test gives one of its own.
   InteractiveHost(std::unique_ptr<PrinterDevice> printer, std::unique_ptr<ScreenDumper> dumper,
-                  MessageLog& log);
+                  MessageLog& log, std::unique_ptr<Clock> clock = std::make_unique<RealClock>());
   ~InteractiveHost() override;
 
   void present(const Screen& screen) override;
   std::optional<Key> pollKey() override;
-  std::int64_t ticks() override { return clock_.ticks(); }
+  std::int64_t ticks() override { return clock_->ticks(); }
   void waitForNextTick() override;
   PrinterDevice& printer() override { return *printer_; }
   void ending(const Screen&) override { screen_ = nullptr; }
@@ -92,7 +94,7 @@ class InteractiveHost : public Host {
   // Shows a message that came, or takes away one whose time is up.
   void updateMessage();
 
-  RealClock clock_;
+  std::unique_ptr<Clock> clock_;
   std::unique_ptr<PrinterDevice> printer_;
   std::unique_ptr<ScreenDumper> dumper_;
   KeyWait keys_;

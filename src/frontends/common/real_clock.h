@@ -2,16 +2,16 @@
 #include <chrono>
 #include <cstdint>
 
+#include "frontends/common/clock.h"
+
 namespace jk {
 
 // The program's clock on a real machine: 18.2065 ticks a second since the start.
-class RealClock {
+class RealClock : public Clock {
  public:
-  std::int64_t ticks() const;
-  // Whole milliseconds until the tick count next changes (at least 1).
-  int millisecondsToNextTick() const;
-  // Whole milliseconds until the tick count reaches `tick` (at least 1).
-  int millisecondsToTick(std::int64_t tick) const;
+  std::int64_t ticks() const override;
+  int millisecondsToNextTick() const override;
+  int millisecondsToTick(std::int64_t tick) const override;
 
  private:
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
