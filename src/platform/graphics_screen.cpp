@@ -118,9 +118,16 @@ void GraphicsScreen::drawCircle(int cx, int cy, int r) {
 }
 
 void GraphicsScreen::drawArc(int cx, int cy, int r, int colour, double start, double end) {
+  // Angles beyond what sineCosine is meant for (infinities and NaN among them) draw nothing.
+  const auto inRange = [](double angle) {
+    return angle >= -SineCosineRange && angle <= SineCosineRange;
+  };
+  if (!inRange(start) || !inRange(end)) return;
+  constexpr double Turn = 2 * std::numbers::pi;
+  if (end < start) end += Turn * wholeAbove((start - end) / Turn);
+  if (end - start > Turn) end = start + Turn;  // more than a turn is the whole outline
   const double a = r < 1 ? 1 : r;
   const double b = circleVerticalRadius(r);
-  while (end < start) end += 2 * std::numbers::pi;
   const int steps = static_cast<int>(wholeAbove((end - start) * 4 * a)) + 1;
   int lastX = 0;
   int lastY = 0;

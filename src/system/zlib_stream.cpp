@@ -3,17 +3,24 @@
 #include <dlfcn.h>
 #include <zlib.h>
 
+#include <string_view>
+
 #include "platform/failure.h"
 
 namespace jk {
 
 namespace {
 
+[[noreturn]] void outOfMemory() {
+  throw PlatformFailure("cannot pack a picture: out of memory");
+}
+
 // Only zlib's types come from its header: its calls are looked up when first needed.
 struct Zlib {
   decltype(&::deflateInit_) init = nullptr;
   decltype(&::deflate) deflate = nullptr;
   decltype(&::deflateEnd) end = nullptr;
+  bool noRoom = false;  // the library is there, but there was no memory to map it
 };
 
 const Zlib& zlib() {
@@ -21,20 +28,24 @@ const Zlib& zlib() {
     Zlib calls;
     // Never unloaded: the next picture uses it again.
     void* library = ::dlopen("libz.so.1", RTLD_NOW | RTLD_LOCAL);
-    if (!library) return calls;
+    if (!library) {
+      const char* error = ::dlerror();
+      const std::string_view why = error ? error : "";
+      calls.noRoom = why.find("No such file") == std::string_view::npos &&
+                     (why.find("failed to map") != std::string_view::npos ||
+                      why.find("annot allocate memory") != std::string_view::npos);
+      return calls;
+    }
     calls.init = reinterpret_cast<decltype(calls.init)>(::dlsym(library, "deflateInit_"));
     calls.deflate = reinterpret_cast<decltype(calls.deflate)>(::dlsym(library, "deflate"));
     calls.end = reinterpret_cast<decltype(calls.end)>(::dlsym(library, "deflateEnd"));
     return calls;
   }();
+  if (loaded.noRoom) outOfMemory();
   if (!loaded.init || !loaded.deflate || !loaded.end) {
     throw PlatformFailure("cannot pack a picture: zlib (libz.so.1, the package zlib1g) is missing");
   }
   return loaded;
-}
-
-[[noreturn]] void outOfMemory() {
-  throw PlatformFailure("cannot pack a picture: out of memory");
 }
 
 // The packed stream grows by this much at a time: a month page's picture packs to about 3 KB.

@@ -4,12 +4,12 @@ namespace jk {
 
 namespace {
 
-// From 2^52 on every double is whole already.
-constexpr double Whole = 4503599627370496.0;
+// 2^52: from here on the gap between two doubles is 1 or more, so every double is whole.
+constexpr double FirstWithNoFraction = 0x1p52;
 
 bool alreadyWhole(double value) {
   const double magnitude = value < 0 ? -value : value;
-  return !(magnitude < Whole);  // NaN too
+  return !(magnitude < FirstWithNoFraction);  // NaN too
 }
 
 }  // namespace
@@ -18,7 +18,7 @@ double nearestWhole(double value) {
   if (alreadyWhole(value) || value == 0) return value;  // keeps -0
   // Adding 2^52 leaves no bits below the point, so the addition itself rounds, to even.
   const double magnitude = value < 0 ? -value : value;
-  const double rounded = (magnitude + Whole) - Whole;
+  const double rounded = (magnitude + FirstWithNoFraction) - FirstWithNoFraction;
   return value < 0 ? -rounded : rounded;  // -0.4 gives -0, as nearbyint does
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <numbers>
+#include <utility>
+
 #include "platform/draw_commands.h"
 
 namespace jk {
@@ -73,6 +77,33 @@ TEST(Circle, ExtentMatchesSemiAxes) {
   g.fillRegion(110, 18, 1, 1);
   EXPECT_EQ(g.pixel(0, 0), 0);
   EXPECT_EQ(g.pixel(110, 18), 1);
+}
+
+TEST(Arc, RunsCounterClockwiseFromStartToEndAcrossZero) {
+  GraphicsScreen g;
+  g.drawArc(100, 100, 30, 1, 5.5, 0.5);  // through the rightmost point
+  EXPECT_EQ(g.pixel(130, 100), 1);
+  EXPECT_EQ(g.pixel(70, 100), 0);  // the leftmost point is not on it
+}
+
+// An angle that no picture uses (not finite, or thousands of turns) draws nothing and ends at
+// once; more than a turn is the whole outline, once.
+TEST(Arc, AnglesOutOfRangeDrawNothingAndEndAtOnce) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::pair<double, double> outOfRange[] = {
+      {nan, 1.0}, {0.0, nan}, {inf, 0.0}, {0.0, -inf}, {1e300, 0.0}, {0.0, 1e18}, {-1e9, 1e9}};
+  for (const auto& [start, end] : outOfRange) {
+    SCOPED_TRACE(testing::Message() << start << " to " << end);
+    GraphicsScreen g;
+    g.drawArc(320, 100, 30, 1, start, end);
+    EXPECT_EQ(countSet(g), 0);
+  }
+  GraphicsScreen once;
+  once.drawArc(320, 100, 30, 1, 0.0, 2 * std::numbers::pi);
+  GraphicsScreen many;
+  many.drawArc(320, 100, 30, 1, 0.0, 4000.0);
+  EXPECT_EQ(many.pixels(), once.pixels());
 }
 
 TEST(Fill, FourConnectedRegionHeldByDiagonalBorder) {

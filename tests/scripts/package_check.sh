@@ -34,10 +34,10 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/again" >"$work/cpack.
   fail "two packages of one build differ"
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/jkcal/copyright | grep -q '^License: Expat$' ||
   fail "the copyright file names no licence"
-# The packaged program loads only what every command needs, the C library. The unwinder, the
-# terminal's libraries, zlib and the rest are loaded when a run uses them.
+# The packaged program loads only what every command needs: the C library and the unwinder
+# libgcc_s. The terminal's libraries, zlib and the rest are loaded when a run uses them.
 dpkg-deb -x "$deb" "$work/root"
 needed=$(readelf -d "$work/root/usr/bin/jkcal" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' |
-  grep -vxE 'libc\.so\.6|ld-linux-x86-64\.so\.2')
+  grep -vxE 'libc\.so\.6|libgcc_s\.so\.1|ld-linux-x86-64\.so\.2')
 [ -z "$needed" ] || fail "the program loads at every start: $needed"
 echo "package check: ok"

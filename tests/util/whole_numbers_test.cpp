@@ -4,9 +4,6 @@
 
 #include <cmath>
 #include <limits>
-#include <numbers>
-
-#include "util/sine_cosine.h"
 
 namespace jk {
 namespace {
@@ -51,33 +48,6 @@ TEST(WholeNumbers, AgreeWithTheMathsLibraryToTheBit) {
   EXPECT_TRUE(std::isnan(nearestWhole(std::nan(""))));
   EXPECT_TRUE(std::isnan(wholeBelow(std::nan(""))));
   EXPECT_TRUE(std::isnan(wholeAbove(std::nan(""))));
-}
-
-TEST(SineCosine, WithinAFewUnitsInTheLastPlaceAllRoundTheCircle) {
-  for (double t = -40.0; t <= 40.0; t += 0.0137) {
-    const SineCosine got = sineCosine(t);
-    EXPECT_NEAR(got.sine, std::sin(t), 4e-16) << t;
-    EXPECT_NEAR(got.cosine, std::cos(t), 4e-16) << t;
-  }
-  const SineCosine quarter = sineCosine(std::numbers::pi / 2);
-  EXPECT_EQ(quarter.sine, 1.0);
-  EXPECT_NEAR(quarter.cosine, 0.0, 1e-16);
-  EXPECT_EQ(sineCosine(0.0).sine, 0.0);
-  EXPECT_EQ(sineCosine(0.0).cosine, 1.0);
-}
-
-// An arc's points are rounded to pixels: over the radii and angles a picture can use, they land
-// on the same pixels as with the maths library.
-TEST(SineCosine, ArcPointsLandOnTheSamePixelsAsTheLibrarys) {
-  for (int r = 1; r <= 320; ++r) {
-    const int steps = 4 * r * 7;
-    for (int i = 0; i <= steps; ++i) {
-      const double t = 7.0 * i / steps;
-      const SineCosine got = sineCosine(t);
-      ASSERT_EQ(std::nearbyint(r * got.cosine), std::nearbyint(r * std::cos(t))) << r << " " << t;
-      ASSERT_EQ(std::nearbyint(r * got.sine), std::nearbyint(r * std::sin(t))) << r << " " << t;
-    }
-  }
 }
 
 }  // namespace

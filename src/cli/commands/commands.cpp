@@ -103,9 +103,10 @@ void runMonth(const Options& a) {
   const DayEntrySources sources = dayEntrySources(a, {request.year, request.month, 1});
   request.occasions = sources.occasions.get();
   if (sources.more) request.moreEntries = sources.more(request.year, request.month);
-  Screen screen;
-  sayHiddenEntries(drawMonthCalendar(screen, request));
-  writeRequestedOutput(a.output, monthPageBytes(kind, screen, chosenPaper(a)));
+  // The screen is too large for the stack of a program short of memory (see monthPageBytes).
+  const auto screen = std::make_unique<Screen>();
+  sayHiddenEntries(drawMonthCalendar(*screen, request));
+  writeRequestedOutput(a.output, monthPageBytes(kind, *screen, chosenPaper(a)));
 }
 
 // --design NAME for every month, MON=NAME for one; later ones change what earlier ones set.

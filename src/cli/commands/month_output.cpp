@@ -1,5 +1,7 @@
 #include "cli/commands/month_output.h"
 
+#include <memory>
+
 #include "cli/commands/command_output.h"
 #include "frontends/common/screen_dump.h"
 #include "platform/screen_image.h"
@@ -20,9 +22,11 @@ OutputKind monthOutput(const Options& a) {
 }
 
 std::string monthPageBytes(OutputKind kind, const Screen& screen, PaperSize paper) {
-  const ScreenPixels pixels = renderScreen(screen);
-  if (kind == OutputKind::Png) return encodePng(monitorPicture(pixels));
-  return screenPdf(pixels, picturePageLayout(paper, screen.mode()));
+  // On the heap, as the screen is: short of memory, that is a bad_alloc (said as "out of
+  // memory"), where 125 KB more of stack would be a crash.
+  const std::unique_ptr<const ScreenPixels> pixels(new ScreenPixels(renderScreen(screen)));
+  if (kind == OutputKind::Png) return encodePng(monitorPicture(*pixels));
+  return screenPdf(*pixels, picturePageLayout(paper, screen.mode()));
 }
 
 }  // namespace jk
