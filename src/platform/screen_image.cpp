@@ -30,8 +30,17 @@ const std::unordered_map<std::uint64_t, std::uint8_t>& glyphIndex() {
 }  // namespace
 
 ScreenPixels renderScreen(const Screen& screen) {
-  if (screen.mode() == ScreenMode::Graphics) return screen.graphics().pixels();
-  ScreenPixels pixels{};
+  ScreenPixels pixels;
+  renderScreen(screen, pixels);
+  return pixels;
+}
+
+void renderScreen(const Screen& screen, ScreenPixels& pixels) {
+  if (screen.mode() == ScreenMode::Graphics) {
+    pixels = screen.graphics().pixels();
+    return;
+  }
+  pixels.fill(0);
   const auto& font = pcFont();
   for (int row = 1; row <= Screen::Rows; ++row) {
     for (int column = 1; column <= Screen::Columns; ++column) {
@@ -40,7 +49,6 @@ ScreenPixels renderScreen(const Screen& screen) {
       });
     }
   }
-  return pixels;
 }
 
 void markTextCursor(ScreenPixels& pixels, int row, int column) {

@@ -12,6 +12,8 @@ namespace jk {
 // are drawn with the program's font.
 using ScreenPixels = std::array<std::uint8_t, GraphicsScreen::Width * GraphicsScreen::Height>;
 ScreenPixels renderScreen(const Screen& screen);
+// The same into `pixels`, for a caller that keeps them off the stack.
+void renderScreen(const Screen& screen, ScreenPixels& pixels);
 // The text mode's cursor as a display shows it: the two bottom pixel rows of its cell lit.
 void markTextCursor(ScreenPixels& pixels, int row, int column);
 

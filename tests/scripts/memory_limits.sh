@@ -17,17 +17,16 @@ run() {
   (ulimit -v "$1" && exec "$jkcal" month 1987 3 -o x.png) >out 2>err
   status=$?
 }
-# The dynamic loader could not map the program, its libraries or its thread's data.
-loaderFailed() { grep -q "error while loading shared libraries\|cannot allocate TLS" err; }
+# starts LIMIT: the program gets as far as its own first line under that limit (below it, the
+# kernel or the dynamic loader cannot map the program, its libraries or its thread's data).
+starts() { [ "$( (ulimit -v "$1" && exec "$jkcal" --version) 2>/dev/null)" = "jkcal 2.0" ]; }
 
-# The smallest limit at which the dynamic loader maps the program and its libraries: below it
-# nothing of the program has run.
 limit=256
-while run "$limit" && loaderFailed; do
-  limit=$((limit + 256))
+until starts "$limit"; do
+  limit=$((limit + 64))
   [ "$limit" -le 262144 ] || { echo "FAIL: the program does not start under 256 MiB"; exit 1; }
 done
-while [ "$limit" -gt 1 ] && run $((limit - 1)) && ! loaderFailed; do limit=$((limit - 1)); done
+while [ "$limit" -gt 1 ] && starts $((limit - 1)); do limit=$((limit - 1)); done
 first=$limit
 
 bad=0

@@ -24,7 +24,8 @@ OutputKind monthOutput(const Options& a) {
 std::string monthPageBytes(OutputKind kind, const Screen& screen, PaperSize paper) {
   // On the heap, as the screen is: short of memory, that is a bad_alloc (said as "out of
   // memory"), where 125 KB more of stack would be a crash.
-  const std::unique_ptr<const ScreenPixels> pixels(new ScreenPixels(renderScreen(screen)));
+  const auto pixels = std::make_unique<ScreenPixels>();
+  renderScreen(screen, *pixels);
   if (kind == OutputKind::Png) return encodePng(monitorPicture(*pixels));
   return screenPdf(*pixels, picturePageLayout(paper, screen.mode()));
 }
