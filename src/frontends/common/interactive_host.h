@@ -60,6 +60,11 @@ class InteractiveHost : public Host {
   virtual void showMessage(const std::string& text) = 0;
 
   void queueKey(Key key) { keys_.push(key); }
+  // A key the system sends again while it is held: dropped while the program has not yet taken
+  // the key before it, so that repeats never pile up and the movement stops when it is let go.
+  void queueRepeat(Key key) {
+    if (keys_.empty()) keys_.push(key);
+  }
   void requestClose() { closed_ = true; }
   bool closeRequested() const { return closed_; }
   // A hang-up, termination or interrupt: the program ends as when the user closes the host.

@@ -169,7 +169,15 @@ void SdlHost::handle(const SDL_Event& event) {
       handleKey(event.key);
       break;
     case SDL_TEXTINPUT:
-      for (Key key : mapTypedText(event.text.text)) queueKey(key);
+      // The text of a held key comes after its key event, which says whether it repeats.
+      for (Key key : mapTypedText(event.text.text)) {
+        if (textRepeats_) {
+          queueRepeat(key);
+        } else {
+          queueKey(key);
+        }
+      }
+      textRepeats_ = false;
       break;
     default:
       break;
@@ -178,9 +186,14 @@ void SdlHost::handle(const SDL_Event& event) {
 
 void SdlHost::handleKey(const SDL_KeyboardEvent& key) {
   const KeyPress press = mapSdlKey(key.keysym.sym, key.keysym.mod);
+  textRepeats_ = key.repeat != 0;
   switch (press.action) {
     case KeyPress::Action::Key:
-      queueKey(press.key);
+      if (key.repeat) {
+        queueRepeat(press.key);
+      } else {
+        queueKey(press.key);
+      }
       break;
     case KeyPress::Action::Dump:
       if (!key.repeat) dumpScreen();

@@ -19,7 +19,7 @@ namespace jk {
 //   answering while the printer waits; the screen dump on F12 or PrintScreen (a PNG in the dump
 //   folder, and a page on a PDF or spooler printer); messages in the window's title; closing the
 //   window, losing the display, a hang-up, termination or interrupt end the program as QUIT
-//   PROGRAM does.
+//   PROGRAM does; a held key's repeats never pile up (one waits at most).
 //   Not: F11 for the program (full screen takes it), Shift+Tab as its own key (it is Tab), the
 //   mouse, touch, the screen's text for screen readers.
 // The tests' table of every front end's keys is tests/frontends/key_map_test.cpp.
@@ -51,6 +51,7 @@ class SdlHost : public InteractiveHost {
   std::unique_ptr<X11WindowWatch> watch_;
   std::unique_ptr<SdlBeeper> beeper_;
   bool lostReported_ = false;
+  bool textRepeats_ = false;  // the key event before the next text was a held key's repeat
 };
 
 }  // namespace jk

@@ -31,7 +31,8 @@ namespace jk {
 //   termination or interrupt end the program as QUIT PROGRAM does; the terminal is given back on
 //   every way out.
 //   Not: Ctrl or Alt with a function key (terminals do not send them alike), PrintScreen, full
-//   screen, the screen's exact pixels where the terminal shows no images, the mouse.
+//   screen, the screen's exact pixels where the terminal shows no images, the mouse, telling a
+//   held key's repeats from presses (the terminal sends both alike: every key is kept).
 // The tests' table of every front end's keys is tests/frontends/key_map_test.cpp.
 class TerminalHost : public InteractiveHost {
  public:

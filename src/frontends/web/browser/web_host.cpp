@@ -72,7 +72,11 @@ bool WebHost::keyDown(std::string_view name, KeyModifiers modifiers, bool repeat
   const KeyPress press = mapBrowserKey(name, modifiers);
   switch (press.action) {
     case KeyPress::Action::Key:
-      queueKey(press.key);
+      if (repeat) {
+        queueRepeat(press.key);
+      } else {
+        queueKey(press.key);
+      }
       page::wake();
       return true;
     case KeyPress::Action::Dump:
