@@ -1,7 +1,9 @@
 // Writes the program's icon as DIR/SIZExSIZE/apps/jkcal.png for every installed size, and as
 // DIR/scalable/apps/jkcal.svg; with --web, the web page's icons into DIR: icon-any-N.png (on
-// nothing), icon-maskable-N.png (opaque, the drawing inside the middle circle a launcher may
-// cut out) for N 192 and 512, and favicon.ico.
+// nothing), icon-maskable-N.png (opaque, the drawing filling the middle circle a launcher's
+// mask keeps) for N 192 and 512, and favicon.ico.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -14,8 +16,9 @@
 
 namespace {
 
-// The page's own dark ground, as its manifest names it (#18181b).
-constexpr std::uint8_t Ground = 0x18;
+// The maskable icons' ground: a light grey, on which the drawing's ink (its title band, its
+// grid) stands out as well as its paper does, where the page's own dark ground would swallow it.
+constexpr std::uint8_t Ground = 0xE4;
 
 void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -23,18 +26,68 @@ void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
   if (!out.flush()) throw std::runtime_error("cannot write " + path.string());
 }
 
-// The drawing at `drawn` pixels in the middle of an opaque square of `size`.
-jk::GreyAlphaImage onGround(int size, int drawn) {
-  const jk::GreyAlphaImage icon = jk::appIcon(drawn);
+// The 32 pixel drawing at any size, each of its pixels a square of `drawn` / 32 pixels: a pixel
+// of the result that two of them share takes the mix of both, by how much of it each covers.
+struct Shade {
+  double grey = 0;   // ink and paper, weighted by coverage
+  double alpha = 0;  // coverage
+};
+
+Shade sample(const jk::GreyAlphaImage& icon, double x0, double y0, double x1, double y1) {
+  Shade shade;
+  for (int y = static_cast<int>(y0); y < icon.height && y < y1; ++y) {
+    for (int x = static_cast<int>(x0); x < icon.width && x < x1; ++x) {
+      const double area = (std::min(x1, x + 1.0) - std::max(x0, double(x))) *
+                          (std::min(y1, y + 1.0) - std::max(y0, double(y)));
+      const auto at = static_cast<std::size_t>(y * icon.width + x);
+      const double alpha = icon.alpha[at] / 255.0 * area;
+      shade.alpha += alpha;
+      shade.grey += icon.grey[at] * alpha;
+    }
+  }
+  return shade;
+}
+
+// How far the drawing's farthest inked corner lies from its middle, as a share of its side.
+double inkedReach(const jk::GreyAlphaImage& icon) {
+  int left = icon.width, top = icon.height, right = 0, bottom = 0;
+  for (int y = 0; y < icon.height; ++y) {
+    for (int x = 0; x < icon.width; ++x) {
+      if (icon.alpha[static_cast<std::size_t>(y * icon.width + x)] == 0) continue;
+      left = std::min(left, x);
+      top = std::min(top, y);
+      right = std::max(right, x + 1);
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  const double half = icon.width / 2.0;
+  const double dx = std::max(half - left, right - half);
+  const double dy = std::max(half - top, bottom - half);
+  return std::sqrt(dx * dx + dy * dy) / icon.width;
+}
+
+// A maskable icon of `size`: the drawing as large as the circle of 80% of the side that every
+// launcher's mask keeps allows (its inked corners just inside), in the middle of an opaque
+// square of the light ground.
+jk::GreyAlphaImage maskable(int size) {
+  const jk::GreyAlphaImage icon = jk::appIcon(32);
+  const double drawn = 0.4 * 0.98 * size / inkedReach(icon);
+  const double at = (size - drawn) / 2;
+  const double step = icon.width / drawn;  // drawing pixels per icon pixel
   const auto count = static_cast<std::size_t>(size) * static_cast<std::size_t>(size);
   jk::GreyAlphaImage image{size, size, std::vector<std::uint8_t>(count, Ground),
                            std::vector<std::uint8_t>(count, 255)};
-  const int at = (size - drawn) / 2;
-  for (int y = 0; y < drawn; ++y) {
-    for (int x = 0; x < drawn; ++x) {
-      const auto from = static_cast<std::size_t>(y * drawn + x);
-      if (icon.alpha[from] == 0) continue;
-      image.grey[static_cast<std::size_t>((y + at) * size + x + at)] = icon.grey[from];
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const double sx = (x - at) * step;
+      const double sy = (y - at) * step;
+      if (sx + step <= 0 || sy + step <= 0 || sx >= icon.width || sy >= icon.height) continue;
+      const Shade shade = sample(icon, std::max(0.0, sx), std::max(0.0, sy), sx + step, sy + step);
+      const double cover = shade.alpha / (step * step);
+      if (cover <= 0) continue;
+      const double ink = shade.grey / shade.alpha;
+      image.grey[static_cast<std::size_t>(y * size + x)] =
+          static_cast<std::uint8_t>(std::lround(ink * cover + Ground * (1 - cover)));
     }
   }
   return image;
@@ -70,8 +123,7 @@ void writeWebIcons(const std::filesystem::path& folder) {
   for (int size : {192, 512}) {
     const std::string n = std::to_string(size);
     jk::writePng(folder / ("icon-any-" + n + ".png"), jk::appIcon(size / 32 * 32));
-    // The launcher's mask keeps the circle of 80% of the side: the drawing's corners stay in it.
-    jk::writePng(folder / ("icon-maskable-" + n + ".png"), onGround(size, size / 2));
+    jk::writePng(folder / ("icon-maskable-" + n + ".png"), maskable(size));
   }
   writeBytes(folder / "favicon.ico", icoOf(jk::encodePng(jk::appIcon(32)), 32));
 }
