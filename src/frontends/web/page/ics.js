@@ -9,9 +9,31 @@
 //   exportCalendar()       Promise<string>: downloads every entry as jkcal-occasions-NNN.ics
 //   calendarEventLines(files, year, firstMonth)   Promise<string>: the files' events on the days
 //                          of the year calendar's twelve months, for the program's pages
-import ICAL from './ical.js';
 import { download, nextName } from './downloads.js';
 import * as storage from './storage.js';
+
+// ical.js is loaded the first time a calendar is read or written, not with the page.
+let ICAL = null;
+async function loadIcal() {
+  if (!ICAL) ICAL = (await import('./ical.js')).default;
+}
+
+// A calendar larger than this is refused before it is read: the page would hold its text, its
+// parse and its events at once, more than a phone gives a tab.
+export const CalendarFileLimit = 32 * 1024 * 1024;
+
+// The file's text, once ical.js is there to read it; throws an Error saying why not.
+async function calendarText(file) {
+  if (file.size > CalendarFileLimit) {
+    throw new Error('larger than ' + CalendarFileLimit / (1024 * 1024) + ' MB');
+  }
+  try {
+    await loadIcal();
+  } catch (error) {
+    throw new Error('the iCalendar reader (ical.js) could not be loaded');
+  }
+  return file.text();
+}
 
 export function isCalendarFile(file) {
   return /\.ics$/i.test(file.name);
@@ -90,7 +112,8 @@ function importIntoMonth(month, bytes, lines) {
 export async function importCalendar(file) {
   let events;
   try {
-    events = parsedCalendar(await file.text()).flatMap((c) => c.getAllSubcomponents('vevent'));
+    events = parsedCalendar(await calendarText(file))
+      .flatMap((c) => c.getAllSubcomponents('vevent'));
   } catch (error) {
     return 'nothing imported: ' + file.name + ' is not a usable iCalendar file: ' +
            (error && error.message ? error.message : error);
@@ -177,6 +200,11 @@ function yearlyEvent(month, { day, uid, name }, stamp) {
 }
 
 export async function exportCalendar() {
+  try {
+    await loadIcal();
+  } catch (error) {
+    return 'nothing exported: the iCalendar writer (ical.js) could not be loaded';
+  }
   const calendar = new ICAL.Component('vcalendar');
   calendar.updatePropertyWithValue('version', '2.0');
   calendar.updatePropertyWithValue('prodid', '-//J&K Calendar//jkcal 2.0//EN');
@@ -310,7 +338,7 @@ export async function calendarEventLines(files, year, firstMonth) {
   for (const file of files) {
     let calendars;
     try {
-      calendars = parsedCalendar(await file.text());
+      calendars = parsedCalendar(await calendarText(file));
     } catch (error) {
       throw new Error(file.name + ' is not a usable iCalendar file: ' +
                       (error && error.message ? error.message : error));

@@ -68,9 +68,63 @@ export function zipArchive(entries) {
   return new Blob([...parts, ...directory, end.bytes], { type: 'application/zip' });
 }
 
-// The entries of a ZIP archive, { name, bytes } each (folders left out), from its central
-// directory; entries stored or deflated. Throws a reason when the bytes are no archive it reads.
-export async function unzipArchive(bytes) {
+// What an import takes at most. A month file the program writes is 80 entries of at most 255
+// characters in quotes, each with CR LF: some 20 kB; anything much larger is no month file. An
+// archive of the twelve is far smaller than its limit. Larger files are refused before they are
+// read, and an archive's entry as soon as its inflated bytes pass the limit, so that no import
+// (a zip bomb, a film picked by mistake) can take the tab's memory.
+export const MonthFileLimit = 64 * 1024;
+export const ArchiveLimit = 4 * 1024 * 1024;
+const kB = (bytes) => Math.round(bytes / 1024) + ' kB';
+const tooLarge = (limit) => 'larger than a month file can be (over ' + kB(limit) + ')';
+
+// At most `limit` bytes of the inflated data; throws once there are more, inflating no further.
+// The packed bytes go in a little at a time, each piece taken only once the bytes out of the one
+// before have been read: a piece inflates to a thousand times its size at most, so however much
+// an entry would inflate to, the page holds no more than the limit and a piece's worth.
+const InflatePiece = 1024;
+async function inflated(data, limit) {
+  const inflater = new DecompressionStream('deflate-raw');
+  const writer = inflater.writable.getWriter();
+  const reader = inflater.readable.getReader();
+  const feeding = (async () => {
+    for (let at = 0; at < data.length; at += InflatePiece) {
+      await writer.write(data.subarray(at, at + InflatePiece));
+    }
+    await writer.close();
+  })();
+  feeding.catch(() => {});  // its failure shows in the reading too
+  const parts = [];
+  let length = 0;
+  try {
+    for (;;) {
+      const chunk = await reader.read();
+      if (chunk.done) break;
+      length += chunk.value.length;
+      if (length > limit) throw tooLarge(limit);
+      parts.push(chunk.value);
+    }
+    await feeding;
+  } catch (reason) {
+    reader.cancel().catch(() => {});
+    writer.abort().catch(() => {});
+    throw typeof reason === 'string' ? reason : 'a damaged ZIP archive';
+  }
+  const bytes = new Uint8Array(length);
+  let at = 0;
+  for (const part of parts) {
+    bytes.set(part, at);
+    at += part.length;
+  }
+  return bytes;
+}
+
+// The entries of a ZIP archive, in order, from its central directory (folders left out): each is
+// { name, bytes } for an entry stored or deflated, or { name, refusal } for one not read: one
+// that `wanted(name)` turns down (with its reason), one larger than `limit` bytes (as the archive
+// says, or once inflating passes it) or packed in another way. Throws a reason when the bytes are
+// no archive it reads.
+export async function unzipArchive(bytes, limit = Infinity, wanted = () => null) {
   const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
   let end = -1;
   for (let at = bytes.length - 22; at >= Math.max(0, bytes.length - 22 - 0xffff); --at) {
@@ -87,6 +141,7 @@ export async function unzipArchive(bytes) {
     if (at + 46 > bytes.length || view.getUint32(at, true) !== 0x02014b50) throw 'a damaged ZIP archive';
     const method = view.getUint16(at + 10, true);
     const packed = view.getUint32(at + 20, true);
+    const size = view.getUint32(at + 24, true);
     const nameLength = view.getUint16(at + 28, true);
     const extra = view.getUint16(at + 30, true);
     const comment = view.getUint16(at + 32, true);
@@ -94,6 +149,15 @@ export async function unzipArchive(bytes) {
     const name = new TextDecoder().decode(bytes.subarray(at + 46, at + 46 + nameLength));
     at += 46 + nameLength + extra + comment;
     if (name.endsWith('/')) continue;
+    const unwanted = wanted(name);
+    if (unwanted) {
+      entries.push({ name, refusal: unwanted });
+      continue;
+    }
+    if (size > limit || (method === 0 && packed > limit)) {
+      entries.push({ name, refusal: tooLarge(limit) });
+      continue;
+    }
     if (local + 30 > bytes.length) throw 'a damaged ZIP archive';
     const start = local + 30 + view.getUint16(local + 26, true) + view.getUint16(local + 28, true);
     const data = bytes.subarray(start, start + packed);
@@ -101,10 +165,13 @@ export async function unzipArchive(bytes) {
     if (method === 0) {
       entries.push({ name, bytes: data.slice() });
     } else if (method === 8 && window.DecompressionStream) {
-      const stream = new Blob([data]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
-      entries.push({ name, bytes: new Uint8Array(await new Response(stream).arrayBuffer()) });
+      try {
+        entries.push({ name, bytes: await inflated(data, limit) });
+      } catch (reason) {
+        entries.push({ name, refusal: reason });
+      }
     } else {
-      throw name + ' is packed in a way this page does not read';
+      entries.push({ name, refusal: 'packed in a way this page does not read' });
     }
   }
   return entries;
@@ -126,10 +193,16 @@ export async function exportFiles() {
        ...skipped].join('; '));
 }
 
+// The month file a name stands for (JAN, jan, or a path ending in one), or undefined.
+function monthNamed(name) {
+  return storage.MonthFiles.find((m) => m === name.toUpperCase().replace(/^.*\//, ''));
+}
+const NotAMonthFile = 'not a month file (JAN .. DEC)';
+
 // Stores one month file as the user gave it, or says why not.
 async function importOne(given, name, bytes) {
-  const month = storage.MonthFiles.find((m) => m === name.toUpperCase().replace(/^.*\//, ''));
-  if (!month) return 'refused ' + given + ': not a month file (JAN .. DEC)';
+  const month = monthNamed(name);
+  if (!month) return 'refused ' + given + ': ' + NotAMonthFile;
   if (storage.held(month)) {
     return 'refused ' + given + ': the ' + month + ' list is open in the program; ' +
            'import it once the list is closed';
@@ -150,32 +223,50 @@ async function importOne(given, name, bytes) {
 export async function importFiles(list) {
   const results = [];
   for (const file of list) {
-    if (isCalendarFile(file)) {
-      results.push(file.name + ': ' + await importCalendar(file));
-      continue;
-    }
-    let bytes;
-    try {
-      bytes = new Uint8Array(await file.arrayBuffer());
-    } catch (error) {
-      results.push('refused ' + file.name + ': it cannot be read');
-      continue;
-    }
-    if (/\.zip$/i.test(file.name)) {
-      let entries;
-      try {
-        entries = await unzipArchive(bytes);
-      } catch (reason) {
-        results.push('refused ' + file.name + ': ' + reason);
-        continue;
-      }
-      for (const entry of entries) {
-        results.push(await importOne(file.name + ': ' + entry.name, entry.name, entry.bytes));
-      }
-      continue;
-    }
-    results.push(await importOne(file.name, file.name, bytes));
+    results.push(...await importFile(file));
   }
   say(results.join('; '));
   tell('import', { results });
+}
+
+// One file the user gave: what became of it, a line for it or for each entry of an archive.
+async function importFile(file) {
+  if (isCalendarFile(file)) return [file.name + ': ' + await importCalendar(file)];
+  const archive = /\.zip$/i.test(file.name);
+  const limit = archive ? ArchiveLimit : MonthFileLimit;
+  if (file.size > limit) {
+    return ['refused ' + file.name + ': ' +
+            (archive ? 'larger than an archive of month files can be (over ' + kB(limit) + ')'
+                     : tooLarge(limit))];
+  }
+  let bytes;
+  try {
+    bytes = new Uint8Array(await file.arrayBuffer());
+  } catch (error) {
+    return ['refused ' + file.name + ': it cannot be read'];
+  }
+  if (!archive) return [await importOne(file.name, file.name, bytes)];
+  // Each month once: a second entry of it is refused unread, so an archive inflates at most
+  // twelve entries.
+  const months = new Set();
+  const wanted = (name) => {
+    const month = monthNamed(name);
+    if (!month) return NotAMonthFile;
+    if (months.has(month)) return month + ' comes earlier in the archive';
+    months.add(month);
+    return null;
+  };
+  let entries;
+  try {
+    entries = await unzipArchive(bytes, MonthFileLimit, wanted);
+  } catch (reason) {
+    return ['refused ' + file.name + ': ' + reason];
+  }
+  const results = [];
+  for (const entry of entries) {
+    const given = file.name + ': ' + entry.name;
+    results.push(entry.refusal ? 'refused ' + given + ': ' + entry.refusal
+                               : await importOne(given, entry.name, entry.bytes));
+  }
+  return results;
 }
