@@ -128,7 +128,9 @@ const form = document.getElementById('calendar-form');
 
 export function openForm() {
   const year = form.elements.year;
-  if (!year.value) year.value = String(new Date().getFullYear() + 1);
+  // This year's calendar is still wanted until September; from then on, the next year's.
+  const today = new Date();
+  if (!year.value) year.value = String(today.getFullYear() + (today.getMonth() >= 8 ? 1 : 0));
   form.hidden = false;
   year.focus();
 }

@@ -26,11 +26,13 @@ import { exportCalendar } from './ics.js';
 import { exportFiles, importFiles } from './transfer.js';
 
 let programEnded = false;
+let firstScreenShown = false;
 const restart = document.getElementById('restart');
 function ended(status) {
   programEnded = true;
   program.attach(0);
   clearScreen();
+  keys.programEnded();
   restart.hidden = false;
   sayEnded(status === 0 ? 'J&K Calendar has ended. Start again runs it anew.'
                         : 'J&K Calendar ended after an error. Start again runs it anew.');
@@ -41,8 +43,11 @@ function ended(status) {
 const bridge = {
   attach: program.attach,
   showScreen(pixels, cursor, row, column, text, typingLine) {
-    showScreen(pixels, cursor, row, column, text);
-    keys.lineTyped(typingLine);
+    keys.screenShown(typingLine, showScreen(pixels, cursor, row, column, text));
+    if (!firstScreenShown) {
+      firstScreenShown = true;
+      setTimeout(keepOffline, 0);
+    }
   },
   sleep: keys.sleep,
   wake: keys.wake,
@@ -89,7 +94,9 @@ window.addEventListener('pageshow', (event) => {
   if (event.persisted && programEnded) location.reload();
 });
 
-// After the first visit the whole site is kept for use offline (offline/sw.js.in).
+// After the first visit the whole site is kept for use offline (offline/sw.js.in). Asked once the
+// first screen is up: the worker then takes the files just loaded from the browser's cache rather
+// than fetching them again beside the program's own start.
 function keepOffline() {
   if (!('serviceWorker' in navigator)) return;
   const hadOne = Boolean(navigator.serviceWorker.controller);
@@ -116,6 +123,5 @@ if (location.protocol === 'file:') {
     tell('start', { storage });
     program.start(bridge, (what) => say('J&K Calendar stopped: ' + what),
                   () => say('the program (jkcal.js) could not be loaded'));
-    keepOffline();
   });
 }

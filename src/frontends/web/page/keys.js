@@ -1,8 +1,8 @@
 // The keys: the program's waits for them, the keys beside the screen for a touch screen
 // (#keys, each button named by data-key as in key scripts), and a text field (#type) that takes
 // what a soft keyboard types and hands it on as keys. The keyboard's own keys reach the
-// program's host from the window's key events (web_host.cpp) while the focus is on the screen or
-// the text field; on a button they stay the browser's (Tab moves on, Enter presses it).
+// program's host from the window's key events (web_host.cpp) while the focus is on the screen,
+// the text field or a button (Tab moves on, Enter and Space press the button).
 import { tell } from './observe.js';
 import * as program from './program.js';
 
@@ -40,19 +40,51 @@ export function wake() {
 const canvas = document.getElementById('screen');
 const typed = document.getElementById('type');
 
-// Keys pressed on a button, a link or the file picker are the browser's: registered before the
-// program's own listener, this one keeps them from it. Tab is never the program's (it needs no
-// Tab), so that it always leads out of the screen to the buttons.
+// Keys pressed on a button of the page (the keys bar, the buttons beside it) go to the program
+// as if the screen had the focus, which goes back to it: a key typed after a Tab too many is not
+// lost. Tab and Shift+Tab stay the browser's (they move among the page's controls; the program
+// needs no Tab), and so do Enter and Space, which press the button, and keys with Ctrl, Alt or
+// the system key (the browser's own shortcuts). Text and number fields, selects, check boxes,
+// the file picker and the print view keep every key. Registered before the program's own
+// listener, this one keeps from it the keys it must not have.
+const desk = document.getElementById('desk');
+const ButtonKeeps = new Set(['Tab', 'Enter', ' ']);
+
+function programReads(event) {
+  if (event.ctrlKey || event.altKey || event.metaKey) return false;
+  return event.key.length === 1 || ProgramKeyNames.has(event.key);
+}
+const ProgramKeyNames = new Set([
+  'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Home', 'End', 'PageUp', 'PageDown',
+  'Insert', 'Delete', 'Backspace', 'Escape', 'Enter', 'F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7',
+  'F8', 'F9', 'F10', 'F11', 'F12',
+]);
+
 window.addEventListener('keydown', (event) => {
   const target = event.target;
+  if (event.key === 'Tab') {
+    event.stopImmediatePropagation();
+    return;
+  }
   const onProgram = target === canvas || target === typed || target === document.body ||
                     target === document.documentElement || target === document;
-  if (!onProgram || event.key === 'Tab') event.stopImmediatePropagation();
+  if (onProgram) return;
+  const onButton = target instanceof HTMLButtonElement && desk.contains(target);
+  if (onButton && !ButtonKeeps.has(event.key) && programReads(event)) {
+    canvas.focus({ preventScroll: true });
+    return;
+  }
+  event.stopImmediatePropagation();
 }, true);
 
 // Gives the screen the keyboard again (after a button, say), unless the text field has it.
 export function focusScreen() {
   if (document.activeElement !== typed) canvas.focus({ preventScroll: true });
+}
+
+// The soft keyboard goes down: the screen takes the focus from the text field.
+function putKeyboardAway() {
+  if (document.activeElement === typed) canvas.focus({ preventScroll: true });
 }
 
 // ---- The keys beside the screen.
@@ -172,14 +204,28 @@ function handOn() {
   for (const character of text) program.key(character);
 }
 
-// The page offers the field by itself while the program has a line typed, where the keys
-// beside the screen are shown (a touch screen): the soft keyboard comes up where the browser
-// allows it.
-export function lineTyped(typing) {
-  if (typing && barShown() && document.activeElement !== typed &&
-      document.getElementById('print-view').hidden) {
-    typed.focus({ preventScroll: true });
+// The soft keyboard follows the program's screens. The page offers the text field by itself when
+// the program asks for a line, where the keys beside the screen are shown (a touch screen): the
+// soft keyboard comes up where the browser allows it. It goes down again when the line is
+// finished, when a new screen (most of its rows changed, or the other mode) asks for none, and
+// when the program ends; a tap on the screen brings it up on any screen.
+let lineAsked = false;
+export function screenShown(typing, newScreen) {
+  const finished = lineAsked && !typing;
+  lineAsked = typing;
+  if (typing) {
+    if (barShown() && document.activeElement !== typed &&
+        document.getElementById('print-view').hidden) {
+      typed.focus({ preventScroll: true });
+    }
+  } else if (finished || newScreen) {
+    putKeyboardAway();
   }
+}
+
+export function programEnded() {
+  lineAsked = false;
+  putKeyboardAway();
 }
 
 // With the soft keyboard up the browser shows only part of the page: the screen stays in that
@@ -198,7 +244,14 @@ if (window.visualViewport) {
   typed.addEventListener('focus', () => setTimeout(keepScreenInView, 300));
 }
 
-// Tapping the screen on a touch screen brings up the soft keyboard.
+// Tapping the screen on a touch screen brings up the soft keyboard. The finger's press keeps the
+// focus where it is (no mouse events follow it, so the screen does not take the focus back from
+// the field), and its lifting, a gesture the browser lets open the keyboard, gives the field the
+// focus.
+const byFinger = (event) => event.pointerType === 'touch' || event.pointerType === 'pen';
+canvas.addEventListener('pointerdown', (event) => {
+  if (byFinger(event)) event.preventDefault();
+});
 canvas.addEventListener('pointerup', (event) => {
-  if (event.pointerType === 'touch' || event.pointerType === 'pen') typed.focus();
+  if (byFinger(event)) typed.focus({ preventScroll: true });
 });

@@ -88,7 +88,22 @@ export function showJob(job) {
   title.textContent = job.title;
   offerDownload = job.download || null;
   view.hidden = false;
+  fitSheets();
 }
+
+// On the screen each sheet is shown as wide as the view leaves room for (a phone's width, say),
+// never wider than its paper, so that nothing scrolls sideways; printed, it has its paper's size
+// (the print style sheet undoes the zoom).
+const SheetMarginPixels = 16;
+function fitSheets() {
+  if (view.hidden) return;
+  const room = view.clientWidth - 2 * SheetMarginPixels;
+  for (const sheet of sheets.children) {
+    const width = parseFloat(sheet.style.width) * 96 / 72;
+    sheet.style.zoom = String(Math.min(1, room / width));
+  }
+}
+window.addEventListener('resize', fitSheets);
 
 export function openPrintDialog() {
   window.print();

@@ -20,7 +20,8 @@ const screenSaid = document.getElementById('screen-said');
 let shownLines = [];
 
 // Shows the program's pixels (one byte each, nonzero lit), the cursor at row, column (counted
-// from 1) when `cursor` is true, and `text`, the screen's rows as text, to screen readers.
+// from 1) when `cursor` is true, and `text`, the screen's rows as text, to screen readers. True
+// when it is a new screen rather than a change to the one before (most of its rows changed).
 export function showScreen(pixels, cursor, row, column, text) {
   for (let i = 0; i < pixels.length; ++i) words[i] = pixels[i] ? 0xffffffff : 0xff000000;
   context.putImageData(image, 0, 0);
@@ -31,19 +32,44 @@ export function showScreen(pixels, cursor, row, column, text) {
   } else {
     cursorMark.style.display = 'none';
   }
-  showText(text);
+  const newScreen = showText(text);
   tell('screen');
+  return newScreen;
 }
 
-// Only the rows that changed are announced, so that a reader is not flooded: a new screen's
-// rows, a moved pointer's row, a typed letter's line.
+// What changed is announced once the screen has been still for a moment, so that a reader is
+// not flooded and an announcement is not overwritten before it is read: the rows that differ
+// from those announced last (a new screen's rows, a moved pointer's row, a typed letter's line).
+// The month page's own mark (an underline in a cell, blinking) is no change: a line that differs
+// only where an underline comes or goes leaves the announcement standing, the page's caption
+// with it.
+const StillMilliseconds = 150;
+let saidLines = [];
+let sayTimer = 0;
+
+const withoutMark = (line) => (line || '').replaceAll('_', ' ').trimEnd();
+
+function announce() {
+  sayTimer = 0;
+  const changed = shownLines.filter((line, i) => withoutMark(line) !== withoutMark(saidLines[i]) &&
+                                                 withoutMark(line) !== '');
+  const blanked = shownLines.some((line, i) => line.trim() === '' &&
+                                               withoutMark(saidLines[i]) !== '');
+  if (changed.length === 0 && !blanked) return;
+  saidLines = shownLines;
+  if (changed.length > 0) screenSaid.textContent = changed.map((line) => line.trim()).join('\n');
+}
+
 function showText(text) {
-  if (text === undefined) return;
+  if (text === undefined) return false;
   const lines = text.split('\n');
   screenText.textContent = text;
-  const changed = lines.filter((line, i) => line !== shownLines[i] && line.trim() !== '');
+  const rowsChanged = lines.filter((line, i) => line !== shownLines[i]).length;
+  const newScreen = rowsChanged * 2 > Math.max(lines.length, shownLines.length);
   shownLines = lines;
-  if (changed.length > 0) screenSaid.textContent = changed.map((line) => line.trim()).join('\n');
+  clearTimeout(sayTimer);
+  sayTimer = setTimeout(announce, StillMilliseconds);
+  return newScreen;
 }
 
 // After the program: the screen stands blank, as the native program's window leaves it.
@@ -53,6 +79,8 @@ export function clearScreen() {
   cursorMark.style.display = 'none';
   screenText.textContent = '';
   shownLines = [];
+  saidLines = [];
+  clearTimeout(sayTimer);
   tell('screen');
 }
 

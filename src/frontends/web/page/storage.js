@@ -64,7 +64,8 @@ function fileBytes(name, value) {
   if (ArrayBuffer.isView(value)) {
     return new Uint8Array(value.buffer.slice(value.byteOffset, value.byteOffset + value.byteLength));
   }
-  const kind = value === null ? 'nothing' : Array.isArray(value) ? 'a list' : 'a ' + typeof value;
+  const kind = value === null ? 'nothing' : Array.isArray(value) ? 'a list'
+             : (/^[aeiou]/.test(typeof value) ? 'an ' : 'a ') + typeof value;
   throw name + ' in the browser\'s storage is not a file (it holds ' + kind + ')';
 }
 
