@@ -1,8 +1,12 @@
 #!/usr/bin/python3
 """The web page's figures, measured in Debian's headless Chromium on this machine.
 
-    make web && bench/web_bench.py [build-web]
+    make web && bench/web_bench.py [build-web [first-visit]]
 
+- first visit: a fresh profile on a slow phone's line (400 ms latency, 50 kB/s down and up, the
+  processor 4 times slower) through the compressing server: the time to the first screen, what
+  was sent, any file fetched twice and when ical.js came (the median of 3 visits);
+  `web_bench.py BUILD first-visit` measures only this;
 - first screen: from the page's navigation start to the start-up screen drawn on the canvas,
   the first load of a fresh profile and the median of 5 reloads;
 - key to canvas: for 100 keys typed at the year prompt (a digit, then Backspace, ...), from the
@@ -52,6 +56,52 @@ def wait_for(driver, condition, seconds=20):
             return
         time.sleep(0.01)
     raise RuntimeError("the page never met: " + condition)
+
+
+SLOW_LINE = {"offline": False, "latency": 400, "downloadThroughput": 50 * 1024,
+             "uploadThroughput": 50 * 1024}
+
+
+def first_visit(site):
+    """One first visit on the slow line: (first screen ms, bytes sent, requests, names fetched
+    twice, ical.js's arrival after the first screen in ms or None)."""
+    import threading
+    requests = []
+    lock = threading.Lock()
+
+    def noted(path, sent, when):
+        with lock:
+            requests.append((path, sent, when))
+
+    with tempfile.TemporaryDirectory(prefix="jkcal-bench-") as profile, \
+            web_session.serve(site, on_request=noted) as url, \
+            web_session.browser(profile=profile) as driver:
+        web_session.add_hooks(driver)
+        driver.execute_cdp_cmd("Network.enable", {})
+        driver.execute_cdp_cmd("Network.emulateNetworkConditions", SLOW_LINE)
+        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
+        driver.get(url)
+        wait_for(driver, "return window.jkcalPage && jkcalPage.firstScreenAt !== null", 60)
+        shown, origin = driver.execute_script(
+            "return [jkcalPage.firstScreenAt, performance.timeOrigin]")
+        # The service worker has taken what it keeps offline once it controls the page.
+        wait_for(driver, "return navigator.serviceWorker.controller !== null", 120)
+        time.sleep(1)
+    names = [("/index.html" if path == "/" else path) for path, _, _ in requests]
+    twice = sorted({name for name in names if names.count(name) > 1})
+    ical = [when * 1000 - origin - shown for path, _, when in requests if path == "/ical.js"]
+    return shown, sum(sent for _, sent, _ in requests), len(requests), twice, \
+        (ical[0] if ical else None)
+
+
+def report_first_visit(site):
+    visits = [first_visit(site) for _ in range(3)]
+    shown, sent, count, twice, ical = sorted(visits)[1]
+    print("first visit (400 ms latency, 50 kB/s, processor 4x slower, gzip): first screen "
+          "%.0f ms (of %s); %d requests, %d bytes sent; fetched twice: %s; ical.js %s" % (
+              shown, ", ".join("%.0f" % v[0] for v in visits), count, sent,
+              ", ".join(twice) or "none",
+              "not fetched" if ical is None else "%+.0f ms after the first screen" % ical))
 
 
 def first_screen(driver, url):
@@ -184,10 +234,14 @@ def without_asyncify(build):
 def main():
     build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build-web"))
     site = os.path.join(build, "site")
+    if sys.argv[2:] == ["first-visit"]:
+        report_first_visit(site)
+        return
     raw, packed = sizes(site)
     wasm = os.path.getsize(os.path.join(site, "jkcal.wasm"))
     print("site: %d bytes (%.2f MB), gzip %d bytes; jkcal.wasm %d bytes" %
           (raw, raw / 1e6, packed, wasm))
+    report_first_visit(site)
     with tempfile.TemporaryDirectory(prefix="jkcal-bench-") as profile, \
             web_session.serve(site) as url, \
             web_session.browser(profile=profile) as driver:
