@@ -304,7 +304,7 @@ class Touch(BrowserCase):
             ".getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()")
         self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
                                     {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
-        time.sleep(0.9)
+        time.sleep(1.5)  # a second past the delay: the repeats go on as the program takes them
         self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
                                     {"type": "touchEnd", "touchPoints": []})
         self.page.settle()
@@ -516,12 +516,15 @@ class Access(BrowserCase):
             self.assertIn(option, tree)
         self.assertEqual(self.page.value(
             "document.getElementById('screen-said').getAttribute('aria-live')"), "polite")
-        said = self.page.value("document.getElementById('screen-said').textContent")
+        said_now = "document.getElementById('screen-said').textContent"
+        self.page.wait_for("return %s.includes('MONTHLY CALENDAR')" % said_now)
+        said = self.page.value(said_now)
         self.page.run("{Right}", {})
         self.page.settle()
-        # Only the menu's changed row is announced, not the whole screen again.
-        now = self.page.value("document.getElementById('screen-said').textContent")
-        self.assertNotEqual(now, said)
+        # Only the menu's changed row is announced, once the screen is still, not the whole
+        # screen again.
+        self.page.wait_for("return %s !== %s" % (said_now, repr(said)))
+        now = self.page.value(said_now)
         self.assertLess(len(now.split("\n")), 3, now)
         self.page.open()
         self.page.run("{Enter}1987{Enter}{Down}{Down}{Enter}{Enter}{Down}{Enter}", {})

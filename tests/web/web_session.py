@@ -12,9 +12,10 @@ import serve_site  # noqa: E402
 
 
 @contextlib.contextmanager
-def serve(site):
-    """Serves the site on 127.0.0.1 at a free port; yields the address of index.html."""
-    server = serve_site.make_server(site, 0, quiet=True)
+def serve(site, on_request=None):
+    """Serves the site on 127.0.0.1 at a free port; yields the address of index.html.
+    `on_request(path, bytes_sent, time)` is told of every request."""
+    server = serve_site.make_server(site, 0, quiet=True, on_request=on_request)
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()
     try:
@@ -49,6 +50,20 @@ PIXEL_7 = {
 }
 
 
+# A small tablet, as Chromium's device list has the iPad Mini; sideways: width and height
+# swapped.
+IPAD_MINI = {
+    "deviceMetrics": {"width": 768, "height": 1024, "pixelRatio": 2, "touch": True,
+                      "mobile": True},
+    "userAgent": "Mozilla/5.0 (iPad; CPU OS 13_3 like Mac OS X) AppleWebKit/605.1.15 (KHTML,"
+                 " like Gecko) CriOS/87.0.4280.77 Mobile/15E148 Safari/604.1",
+}
+IPAD_MINI_SIDEWAYS = {
+    "deviceMetrics": dict(IPAD_MINI["deviceMetrics"], width=1024, height=768),
+    "userAgent": IPAD_MINI["userAgent"],
+}
+
+
 @contextlib.contextmanager
 def browser(downloads=None, profile=None, device=None):
     """A headless Chromium (Debian's) driven through chromedriver; `device` emulates a phone or a
@@ -61,9 +76,13 @@ def browser(downloads=None, profile=None, device=None):
     profile = profile or tempfile.mkdtemp(prefix="jkcal-web-profile-")
     options = webdriver.ChromeOptions()
     options.binary_location = binary
-    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
-                     "--disable-dev-shm-usage", "--no-first-run", "--mute-audio",
-                     "--window-size=1280,1000", "--user-data-dir=" + profile):
+    arguments = ["--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update",
+                 "--disable-sync", "--disable-dev-shm-usage", "--mute-audio",
+                 "--window-size=1280,1000", "--user-data-dir=" + profile]
+    if os.geteuid() == 0:
+        arguments.append("--no-sandbox")  # the sandbox refuses to run as root
+    for argument in arguments:
         options.add_argument(argument)
     if device:
         options.add_experimental_option("mobileEmulation", device)
