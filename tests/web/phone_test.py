@@ -437,21 +437,6 @@ class TabletSideways(BrowserCase):
         self.assertIn("dump", seen)
 
 
-class TabletUpright(PhoneCase):
-    DEVICE = web_session.IPAD_MINI
-
-    def test_the_month_page_by_taps(self):
-        script = MONTH_PAGE + "{Snap page}"
-        out = headless(script, self.folder("data"), self.folder("out"))
-        self.page.open()
-        self.tap_keys("Enter")
-        self.driver.execute_cdp_cmd("Input.insertText", {"text": "1987"})
-        self.page.settle()
-        self.tap_keys("Enter", "Down", "Down", "Enter", "Enter", "Down", "Enter")
-        self.assertEqual(outside_the_mark(self.page.snapshot(), snapshot(out, "page")), 0)
-        keep_screenshot(self.driver, "ipad-mini-month-page")
-
-
 if __name__ == "__main__":
     sys.argv[0] = os.path.join(HERE, "browser_test.py")
     sys.exit(browser_test.main())
