@@ -304,7 +304,7 @@ class Touch(BrowserCase):
             ".getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()")
         self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
                                     {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
-        time.sleep(1.5)  # a second past the delay: the repeats go on as the program takes them
+        time.sleep(3)  # well past the delay: the repeats go on as the program takes them, however slowly
         self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
                                     {"type": "touchEnd", "touchPoints": []})
         self.page.settle()
