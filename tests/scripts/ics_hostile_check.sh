@@ -42,7 +42,7 @@ done
 "$jkcal" month 2027 3 --ics <(cat "$work/good.ics") -o "$work/pipe.png" || fail "--ics <(...)"
 mkdir "$work/data"
 out=$(cat "$work/good.ics" | "$jkcal" import /dev/stdin --data-dir "$work/data") || fail "import /dev/stdin"
-[ "$out" = "added 1, already there 0, left out 0 (not yearly)" ] || fail "import /dev/stdin: $out"
+[ "$out" = "added 1, already there 0" ] || fail "import /dev/stdin: $out"
 
 # A FIFO with no writer, a folder, a device: one line, soon.
 mkfifo "$work/fifo.ics"
