@@ -5,6 +5,8 @@
 set -u
 jkcal="$1"
 command -v strace >/dev/null 2>&1 || { echo "no strace: skipped"; exit 77; }
+# LeakSanitizer cannot run under ptrace: in a sanitizer build the other tests check for leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }

@@ -7,6 +7,8 @@ set -u
 jkcal="$1"
 rounds="${2:-40}"
 command -v strace >/dev/null 2>&1 || { echo "no strace: skipped"; exit 77; }
+# LeakSanitizer cannot run under ptrace: in a sanitizer build the other tests check for leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: round $round: $*"; cat "$work"/err* 2>/dev/null; exit 1; }
