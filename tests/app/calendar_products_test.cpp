@@ -6,11 +6,14 @@
 
 #include "app/calendar_products.h"
 #include "platform/screen_image.h"
+#include "support/screen_cells.h"
 #include "year/year_months.h"
 #include "year/year_page.h"
 
 namespace jk {
 namespace {
+
+using test::cells;
 
 namespace chrono = std::chrono;
 
@@ -21,21 +24,6 @@ std::string weekdayName(int year, int month, int day) {
       chrono::sys_days{chrono::year{year} / chrono::month{static_cast<unsigned>(month)} /
                        chrono::day{static_cast<unsigned>(day)}}};
   return Names[weekday.c_encoding()];
-}
-
-std::string cells(const Screen& screen, int row, int column, int length) {
-  std::string out;
-  for (int i = 0; i < length; ++i) {
-    const auto c = cellCharacter(screen, row, column + i);
-    out += c ? static_cast<char>(*c) : '?';
-  }
-  return out;
-}
-
-std::string dayLabel(int day) {
-  std::string label = std::to_string(day);
-  for (char& c : label) c = c == '0' ? 'O' : c;
-  return label;
 }
 
 int daysIn(int year, int month) {
@@ -68,7 +56,7 @@ TEST(MondayMonthPage, EveryDayStandsUnderItsWeekday) {
       int day = 1;
       for (int week = 0; week < 6 && day <= daysIn(year, month); ++week) {
         for (int k = 0; k < 7 && day <= daysIn(year, month); ++k) {
-          const std::string label = dayLabel(day);
+          const std::string label = test::dayAsShown(day);
           const std::string shown = cells(screen, DayRows[week], BoxColumn[k], 2);
           if (shown.substr(0, label.size()) != label) {
             ASSERT_TRUE(week == 0) << year << "-" << month << " day " << day << " week " << week;

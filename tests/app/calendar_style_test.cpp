@@ -6,12 +6,15 @@
 #include "frontends/common/printed_bytes.h"
 #include "month/month_title.h"
 #include "platform/screen_image.h"
+#include "support/screen_cells.h"
 #include "util/calendar_language.h"
 #include "year/year_months.h"
 #include "year/year_page.h"
 
 namespace jk {
 namespace {
+
+using test::cells;
 
 int characters(std::string_view utf8) {
   int count = 0;
@@ -126,15 +129,6 @@ TEST(WeekNumbers, TheYearPageHasThemBeforeEachWeekLine) {
     EXPECT_NE(weekNumberAt(year2025, n, 41), "53") << n;
   }
   EXPECT_EQ(weekNumberAt(year2025, 60, 41), " 1");  // Monday 29 December 2025
-}
-
-std::string cells(const Screen& screen, int row, int column, int length) {
-  std::string out;
-  for (int i = 0; i < length; ++i) {
-    const auto c = cellCharacter(screen, row, column + i);
-    out += c ? static_cast<char>(*c) : '?';
-  }
-  return out;
 }
 
 Screen monthPage(int year, int month, const CalendarStyle& style,

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <random>
 #include <string>
@@ -13,12 +10,11 @@
 #include "frontends/headless/key_script.h"
 #include "platform/screen_image.h"
 #include "support/key_storm.h"
+#include "support/temp_folder.h"
 #include "system/disk_file_store.h"
 
 namespace jk {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Where each storm starts: the keys from the main menu to one screen.
 struct StormStart {
@@ -121,12 +117,10 @@ TEST(KeyStorm, EveryScreenTakesRandomKeysAndKeepsTheMonthFilesExact) {
   const int perScreen = fromEnvironment("JKCAL_STORM_KEYS", 8000);
   const int seed = fromEnvironment("JKCAL_STORM_SEED", 1987);
   const int show = fromEnvironment("JKCAL_STORM_SHOW", 0);  // the screen every N keys
-  const fs::path folder = fs::temp_directory_path() / ("jkcal-storm-" + std::to_string(::getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  std::ofstream(folder / "JAN", std::ios::binary) << monthFile({"Ann/1", "Smith, Jo/4", "x/31"});
-  std::ofstream(folder / "FEB", std::ios::binary) << monthFile({std::string(40, 'L')});
-  DiskFileStore files(folder);
+  const test::TempFolder folder("storm");
+  folder.put("JAN", monthFile({"Ann/1", "Smith, Jo/4", "x/31"}));
+  folder.put("FEB", monthFile({std::string(40, 'L')}));
+  DiskFileStore files(folder.path());
   std::mt19937 random(static_cast<unsigned>(seed));
   long total = 0;
   int starts = 0;
@@ -153,7 +147,6 @@ TEST(KeyStorm, EveryScreenTakesRandomKeysAndKeepsTheMonthFilesExact) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   std::cout << "storm: " << total << " keys over " << std::size(Starts) << " screens, seed " << seed
             << ", program started " << starts << " times, " << seconds << " s\n";
-  fs::remove_all(folder);
 }
 
 }  // namespace

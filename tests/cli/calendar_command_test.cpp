@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "support/headless_run.h"
+#include "support/changed_environment.h"
 #include "support/pdf_reader.h"
 #include "support/png_pixels.h"
+#include "support/read_file.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 
@@ -98,24 +99,23 @@ TEST_F(CalendarCommand, APrinterGetsTheSamePdf) {
   const auto toFolder =
       runJkcal({"calendar", "2027", "--from", "9", "--printer", "pdf:" + printed.string()});
   ASSERT_EQ(toFolder.status, 0) << toFolder.err;
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(printed.path())) files.push_back(entry.path());
+  const std::vector<std::string> files = printed.names();
   ASSERT_EQ(files.size(), 1u);
-  EXPECT_TRUE(withoutItsDate(readFile(files[0])) == withoutItsDate(pdf));
+  EXPECT_TRUE(withoutItsDate(printed.read(files[0])) == withoutItsDate(pdf));
   EXPECT_NE(toFolder.err.find("printed the calendar (12 pages) to"), std::string::npos)
       << toFolder.err;
 
   // A stand-in spooler first on PATH keeps what it is given.
   const TempFolder bin("bin");
+  fs::permissions(bin.put("lp", "#!/bin/sh\ncat > '" + (bin / "job").string() +
+                                    "'\necho 'request id is desk-3'\n"),
+                  fs::perms::owner_all);
+  test::CommandRun spooled;
   {
-    std::ofstream lp(bin / "lp");
-    lp << "#!/bin/sh\ncat > '" << (bin / "job").string() << "'\necho 'request id is desk-3'\n";
+    test::ChangedEnvironment environment;
+    environment.set("PATH", (bin.string() + ":" + std::getenv("PATH")).c_str());
+    spooled = runJkcal({"calendar", "2027", "--from", "9", "--printer", "lp"});
   }
-  fs::permissions(bin / "lp", fs::perms::owner_all);
-  const std::string path = std::getenv("PATH");
-  ::setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
-  const auto spooled = runJkcal({"calendar", "2027", "--from", "9", "--printer", "lp"});
-  ::setenv("PATH", path.c_str(), 1);
   ASSERT_EQ(spooled.status, 0) << spooled.err;
   EXPECT_TRUE(withoutItsDate(readFile(bin / "job")) == withoutItsDate(pdf));
 
@@ -166,11 +166,7 @@ TEST(CalendarFolder, APngPerMonthEachWithItsSeasonalPictureUnlessChanged) {
   const TempFolder scratch("month");
   run({"calendar", "2027", "--from", "2", "--design", "jul=NO GRAPHICS", "--monday", "-o",
        pages.string()});
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(pages.path())) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
+  const std::vector<std::string> names = pages.names();
   ASSERT_EQ(names.size(), 12u);
   EXPECT_EQ(names.front(), "2027-02.png");
   EXPECT_EQ(names.back(), "2028-01.png");
@@ -295,15 +291,11 @@ TEST(YearCommand, NoYearIsThisYearAndPdfGoesToStandardOutput) {
 }
 
 // The user's folders in a folder of the test's own.
-class UserDirs : public ::testing::Test {
+class UserDirs : public test::EnvironmentTest {
  protected:
   void SetUp() override {
-    setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-  }
-  void TearDown() override {
-    unsetenv("XDG_DATA_HOME");
-    unsetenv("XDG_CONFIG_HOME");
+    set("XDG_DATA_HOME", (home / "data").c_str());
+    set("XDG_CONFIG_HOME", (home / "config").c_str());
   }
   TempFolder home{"home"};
 };

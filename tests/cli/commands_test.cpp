@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "month/month_scripts.h"
 #include "support/headless_run.h"
 #include "support/png_pixels.h"
+#include "support/read_file.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 
@@ -31,22 +31,14 @@ std::string withLineFeeds(const std::string& bytes) {
   return text;
 }
 
-std::vector<std::string> filesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  return names;
-}
-
 // A month file holding these entries first and empty ones after them.
 TempFolder occasionFolder(const std::string& month, const std::vector<std::string>& entries) {
   TempFolder folder("data");
-  std::ofstream file(folder / month, std::ios::binary);
-  for (int i = 0; i < 80; ++i) {
-    const std::size_t n = static_cast<std::size_t>(i);
-    file << '"' << (n < entries.size() ? entries[n] : "") << "\"\r\n";
+  std::string bytes;
+  for (std::size_t i = 0; i < 80; ++i) {
+    bytes += '"' + (i < entries.size() ? entries[i] : std::string()) + "\"\r\n";
   }
+  folder.put(month, bytes);
   return folder;
 }
 
@@ -223,7 +215,7 @@ TEST(Commands, RefuseBadInputWithOneLineAndLeaveNoFileBehind) {
     EXPECT_EQ(run.out, "") << c.named;
     EXPECT_LT(run.err.size(), 300u) << "a value quoted is cut short";
   }
-  EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{});
+  EXPECT_EQ(folder.names(), std::vector<std::string>{});
   const auto range = runJkcal({"year", "1809"});
   EXPECT_NE(range.err.find("1810 to 2380"), std::string::npos) << range.err;
 }
@@ -235,7 +227,7 @@ TEST(Commands, AWriteThatFailsAtTheEndLeavesNoPartFileBehind) {
   const auto run = runJkcal({"year", "1987", "-o", (folder / "y.txt").string()});
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("y.txt"), std::string::npos) << run.err;
-  EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{"y.txt"});
+  EXPECT_EQ(folder.names(), std::vector<std::string>{"y.txt"});
   EXPECT_TRUE(fs::is_directory(folder / "y.txt" / "inside"));
 }
 

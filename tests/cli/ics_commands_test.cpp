@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/commands/ics_commands.h"
-#include "support/headless_run.h"
+#include "support/changed_environment.h"
+#include "support/read_file.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 
@@ -24,27 +22,11 @@ using test::TempFolder;
 // The programs this test starts see this TZ while it lives.
 class LocalZone {
  public:
-  explicit LocalZone(const char* zone) {
-    if (const char* was = std::getenv("TZ")) before_ = was;
-    ::setenv("TZ", zone, 1);
-  }
-  ~LocalZone() {
-    if (before_) {
-      ::setenv("TZ", before_->c_str(), 1);
-    } else {
-      ::unsetenv("TZ");
-    }
-  }
-  LocalZone(const LocalZone&) = delete;
-  LocalZone& operator=(const LocalZone&) = delete;
+  explicit LocalZone(const char* zone) { environment_.set("TZ", zone); }
 
  private:
-  std::optional<std::string> before_;
+  test::ChangedEnvironment environment_;
 };
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // An iCalendar file of these VEVENT bodies (their lines joined with CR LF), each with a UID of
 // its own unless it names one first.
@@ -92,13 +74,13 @@ std::string pageWith(const std::vector<std::string>& args) {
 
 std::string occasionPage(const std::vector<std::string>& marchEntries) {
   const TempFolder data("data");
-  writeBytes(data / "MAR", monthFile(marchEntries));
+  data.put("MAR", monthFile(marchEntries));
   return pageWith({"--occasions", "--data-dir", data.string()});
 }
 
 TEST(IcsOnMonthPage, EventsStandOnTheirDaysAsAMonthFileWouldPutThem) {
   const TempFolder files("ics");
-  writeBytes(files / "mixed.ics", calendar(MixedEvents));
+  files.put("mixed.ics", calendar(MixedEvents));
   {
     const LocalZone zone("Europe/Berlin");
     EXPECT_EQ(pageWith({"--ics", (files / "mixed.ics").string()}),
@@ -117,7 +99,7 @@ TEST(IcsOnMonthPage, EventsStandOnTheirDaysAsAMonthFileWouldPutThem) {
 TEST(IcsOnMonthPage, TheCalendarsMonthPagesTakeThemAlike) {
   const LocalZone zone("Asia/Tokyo");
   const TempFolder files("ics");
-  writeBytes(files / "mixed.ics", calendar(MixedEvents));
+  files.put("mixed.ics", calendar(MixedEvents));
   const auto run = runJkcal({"calendar", "2027", "-o", files.string(), "--design", "HEART", "--ics",
                              (files / "mixed.ics").string()});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -131,21 +113,20 @@ TEST(IcsOnMonthPage, TheCalendarsMonthPagesTakeThemAlike) {
 TEST(IcsOnMonthPage, AfterTheMonthFileInOrderOfStartAcrossFiles) {
   const LocalZone zone("UTC");
   const TempFolder data("data");
-  writeBytes(data / "MAR", monthFile({"Ann/4"}));
-  writeBytes(data / "late.ics",
-             calendar({"SUMMARY:Late\r\nDTSTART:20270304T200000Z\r\n",
-                       // Monthly on the 4th, one month left out.
-                       "SUMMARY:Rent\r\nDTSTART;VALUE=DATE:20270104\r\nRRULE:FREQ=MONTHLY\r\n"
-                       "EXDATE;VALUE=DATE:20270204\r\n"}));
-  writeBytes(data / "early.ics",
-             calendar({"SUMMARY:Early\r\nDTSTART:20270304T070000Z\r\n",
-                       "SUMMARY:Gone\r\nDTSTART:20270311T070000Z\r\nRRULE:FREQ=WEEKLY\r\n"
-                       "EXDATE:20270318T070000Z\r\n",
-                       "SUMMARY:Dropped\r\nDTSTART;VALUE=DATE:20270305\r\nSTATUS:CANCELLED\r\n"}));
+  data.put("MAR", monthFile({"Ann/4"}));
+  data.put("late.ics",
+           calendar({"SUMMARY:Late\r\nDTSTART:20270304T200000Z\r\n",
+                     // Monthly on the 4th, one month left out.
+                     "SUMMARY:Rent\r\nDTSTART;VALUE=DATE:20270104\r\nRRULE:FREQ=MONTHLY\r\n"
+                     "EXDATE;VALUE=DATE:20270204\r\n"}));
+  data.put("early.ics",
+           calendar({"SUMMARY:Early\r\nDTSTART:20270304T070000Z\r\n",
+                     "SUMMARY:Gone\r\nDTSTART:20270311T070000Z\r\nRRULE:FREQ=WEEKLY\r\n"
+                     "EXDATE:20270318T070000Z\r\n",
+                     "SUMMARY:Dropped\r\nDTSTART;VALUE=DATE:20270305\r\nSTATUS:CANCELLED\r\n"}));
   // On the 4th: the file's Ann, then Rent (all day), Early, Late; the box shows two and "+2".
   const TempFolder expected("expected");
-  writeBytes(expected / "MAR",
-             monthFile({"Ann/4", "Rent/4", "Early/4", "Late/4", "Gone/11", "Gone/25"}));
+  expected.put("MAR", monthFile({"Ann/4", "Rent/4", "Early/4", "Late/4", "Gone/11", "Gone/25"}));
   const auto run = [&](const std::vector<std::string>& args) {
     const TempFolder out("page");
     std::vector<std::string> all = {"month", "2027", "3", "-o", (out / "p.png").string()};
@@ -170,15 +151,15 @@ TEST(IcsOnMonthPage, AfterTheMonthFileInOrderOfStartAcrossFiles) {
 TEST(IcsOnMonthPage, NightsMovedOccurrencesAndOtherCalendars) {
   const LocalZone zone("UTC");
   const TempFolder files("ics");
-  writeBytes(files / "o.ics",
-             calendar({// Over midnight: both days; ending at midnight: the first alone.
-                       "SUMMARY:Night\r\nDTSTART:20270305T220000Z\r\nDTEND:20270306T020000Z\r\n",
-                       "SUMMARY:Midnight\r\nDTSTART:20270312T220000Z\r\nDTEND:20270313T000000Z\r\n",
-                       // The second of three is moved by a VEVENT of its own (same UID).
-                       "UID:yoga\r\nSUMMARY:Yoga\r\nDTSTART;VALUE=DATE:20270301\r\n"
-                       "RRULE:FREQ=WEEKLY;COUNT=3\r\n",
-                       "UID:yoga\r\nRECURRENCE-ID;VALUE=DATE:20270308\r\nSUMMARY:Yoga moved\r\n"
-                       "DTSTART;VALUE=DATE:20270310\r\n"}));
+  files.put("o.ics",
+            calendar({// Over midnight: both days; ending at midnight: the first alone.
+                      "SUMMARY:Night\r\nDTSTART:20270305T220000Z\r\nDTEND:20270306T020000Z\r\n",
+                      "SUMMARY:Midnight\r\nDTSTART:20270312T220000Z\r\nDTEND:20270313T000000Z\r\n",
+                      // The second of three is moved by a VEVENT of its own (same UID).
+                      "UID:yoga\r\nSUMMARY:Yoga\r\nDTSTART;VALUE=DATE:20270301\r\n"
+                      "RRULE:FREQ=WEEKLY;COUNT=3\r\n",
+                      "UID:yoga\r\nRECURRENCE-ID;VALUE=DATE:20270308\r\nSUMMARY:Yoga moved\r\n"
+                      "DTSTART;VALUE=DATE:20270310\r\n"}));
   EXPECT_EQ(
       pageWith({"--ics", (files / "o.ics").string()}),
       occasionPage({"Yoga/1", "Night/5", "Night/6", "Yoga moved/10", "Midnight/12", "Yoga/15"}));
@@ -186,9 +167,9 @@ TEST(IcsOnMonthPage, NightsMovedOccurrencesAndOtherCalendars) {
 
 TEST(IcsOnMonthPage, ABrokenOrMissingFileIsOneLineAndNoPage) {
   const TempFolder files("ics");
-  writeBytes(files / "cut.ics", calendar(MixedEvents).substr(0, 200));
-  writeBytes(files / "none.ics", "SUMMARY:X\r\n");
-  writeBytes(files / "nested.ics", "BEGIN:VEVENT\r\nBEGIN:VCALENDAR\r\n");
+  files.put("cut.ics", calendar(MixedEvents).substr(0, 200));
+  files.put("none.ics", "SUMMARY:X\r\n");
+  files.put("nested.ics", "BEGIN:VEVENT\r\nBEGIN:VCALENDAR\r\n");
   fs::create_directory(files / "folder.ics");
   for (const std::string name :
        {"cut.ics", "none.ics", "nested.ics", "missing.ics", "folder.ics"}) {
@@ -211,11 +192,11 @@ TEST(IcsOnMonthPage, ABrokenOrMissingFileIsOneLineAndNoPage) {
 TEST(IcsOnMonthPage, AFullBoxSaysHowManyMoreAndStandardErrorNamesThem) {
   const LocalZone zone("UTC");
   const TempFolder files("ics");
-  writeBytes(files / "busy.ics", calendar({"SUMMARY:Delta 6pm\r\nDTSTART:20270310T180000Z\r\n",
-                                           "SUMMARY:Alpha\r\nDTSTART:20270310T050000Z\r\n",
-                                           "SUMMARY:Charlie 7am\r\nDTSTART:20270310T070000Z\r\n",
-                                           "SUMMARY:Echo\r\nDTSTART:20270310T060000Z\r\n",
-                                           "SUMMARY:Bravo 9am\r\nDTSTART:20270310T090000Z\r\n"}));
+  files.put("busy.ics", calendar({"SUMMARY:Delta 6pm\r\nDTSTART:20270310T180000Z\r\n",
+                                  "SUMMARY:Alpha\r\nDTSTART:20270310T050000Z\r\n",
+                                  "SUMMARY:Charlie 7am\r\nDTSTART:20270310T070000Z\r\n",
+                                  "SUMMARY:Echo\r\nDTSTART:20270310T060000Z\r\n",
+                                  "SUMMARY:Bravo 9am\r\nDTSTART:20270310T090000Z\r\n"}));
   const std::string line =
       "jkcal: 10 March 2027: 3 more not shown: Charlie 7am, Bravo 9am, Delta 6pm\n";
   const auto month = runJkcal({"month", "2027", "3", "-o", (files / "p.png").string(), "--ics",
@@ -223,7 +204,7 @@ TEST(IcsOnMonthPage, AFullBoxSaysHowManyMoreAndStandardErrorNamesThem) {
   ASSERT_EQ(month.status, 0) << month.err;
   EXPECT_EQ(month.err, line);
   const TempFolder data("data");
-  writeBytes(data / "MAR", monthFile({"Alpha/10", "Echo/10", "A/10", "B/10", "C/10"}));
+  data.put("MAR", monthFile({"Alpha/10", "Echo/10", "A/10", "B/10", "C/10"}));
   const TempFolder out("page");
   ASSERT_EQ(runJkcal({"month", "2027", "3", "-o", (out / "p.png").string(), "--occasions",
                       "--data-dir", data.string()})
@@ -244,14 +225,14 @@ TEST(IcsOnMonthPage, AnEventImportedAsAnEntryStandsOnce) {
   const auto yearly = [](const std::string& name, const std::string& date) {
     return "SUMMARY:" + name + "\r\nDTSTART;VALUE=DATE:" + date + "\r\nRRULE:FREQ=YEARLY\r\n";
   };
-  writeBytes(data / "birthdays.ics",
-             calendar({yearly("Kim", "19900315"), yearly("Maximilian Huber", "19850320"),
-                       yearly("Say \"hi\"", "19800311")}));
+  data.put("birthdays.ics",
+           calendar({yearly("Kim", "19900315"), yearly("Maximilian Huber", "19850320"),
+                     yearly("Say \"hi\"", "19800311")}));
   ASSERT_EQ(
       runJkcal({"import", (data / "birthdays.ics").string(), "--data-dir", data.string()}).status,
       0);
   // Another Kim on another day is another entry.
-  writeBytes(data / "more.ics", calendar({yearly("Kim", "19900316")}));
+  data.put("more.ics", calendar({yearly("Kim", "19900316")}));
   const std::string both =
       pageWith({"--occasions", "--data-dir", data.string(), "--ics",
                 (data / "birthdays.ics").string(), "--ics", (data / "more.ics").string()});
@@ -274,9 +255,9 @@ TEST(IcsOnMonthPage, ExportsAsCalendarProgramsWriteThem) {
   std::string crOnly = google;
   crOnly.erase(std::remove(crOnly.begin(), crOnly.end(), '\n'), crOnly.end());
   const TempFolder files("ics");
-  writeBytes(files / "google.ics", google);
-  writeBytes(files / "bom.ics", "\xEF\xBB\xBF" + google);
-  writeBytes(files / "cr.ics", crOnly);
+  files.put("google.ics", google);
+  files.put("bom.ics", "\xEF\xBB\xBF" + google);
+  files.put("cr.ics", crOnly);
   const std::string expected = occasionPage({"Kim/15"});
   for (const char* name : {"google.ics", "bom.ics", "cr.ics"}) {
     const TempFolder out("page");
@@ -304,7 +285,7 @@ TEST(IcsOnMonthPage, DamagedEventsAreNamedAndTheRestShown) {
       "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270314\r\nSUMMARY:Cut END:VEVENT\r\n"       // 20-22
       "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270316\r\nSUMMARY:After\r\nEND:VEVENT\r\n"  // 23-26
       "END:VCALENDAR\r\n";
-  writeBytes(files / "d.ics", text);
+  files.put("d.ics", text);
   const TempFolder out("page");
   const auto run = runJkcal({"month", "2027", "3", "--design", "HEART", "--ics",
                              (files / "d.ics").string(), "-o", (out / "x.png").string()});
@@ -332,8 +313,8 @@ TEST(IcsOnMonthPage, DamagedEventsAreNamedAndTheRestShown) {
 TEST(IcsOnMonthPage, EveryFrequencyOnceADay) {
   const LocalZone zone("Europe/Berlin");
   const TempFolder files("ics");
-  writeBytes(
-      files / "f.ics",
+  files.put(
+      "f.ics",
       calendar({"SUMMARY:Tick\r\nDTSTART:19000101T000000Z\r\nRRULE:FREQ=SECONDLY;"
                 "BYMONTH=3;BYMONTHDAY=2,-1\r\n",
                 "SUMMARY:Wed\r\nDTSTART:19000101T000000\r\nRRULE:FREQ=MINUTELY;"
@@ -354,7 +335,7 @@ struct Folder {
 
 TEST(ImportCommand, AddsTheYearlyEventsOnceAndCountsTheRest) {
   Folder folder;
-  writeBytes(folder.data / "mixed.ics", calendar(MixedEvents));
+  folder.data.put("mixed.ics", calendar(MixedEvents));
   const std::vector<std::string> import = {"import", (folder.data / "mixed.ics").string(),
                                            "--data-dir", folder.data.string()};
   auto run = runJkcal(import);
@@ -373,9 +354,9 @@ TEST(ImportCommand, ImpossibleDaysAreNotAdded) {
   const auto yearly = [](const std::string& date) {
     return "SUMMARY:On " + date + "\r\nDTSTART;VALUE=DATE:" + date + "\r\nRRULE:FREQ=YEARLY\r\n";
   };
-  writeBytes(folder.data / "days.ics",
-             calendar({yearly("20000230"), yearly("20000431"), yearly("20001301"),
-                       yearly("20000229"), "SUMMARY:Once\r\nDTSTART;VALUE=DATE:20000301\r\n"}));
+  folder.data.put("days.ics", calendar({yearly("20000230"), yearly("20000431"), yearly("20001301"),
+                                        yearly("20000229"),
+                                        "SUMMARY:Once\r\nDTSTART;VALUE=DATE:20000301\r\n"}));
   const auto run =
       runJkcal({"import", (folder.data / "days.ics").string(), "--data-dir", folder.data.string()});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -404,20 +385,20 @@ TEST(ImportCommand, TheReportLeavesOutWhatCountsNothing) {
 
 TEST(ImportCommand, NamesBecomeEntriesTheEditorCouldHaveTyped) {
   Folder folder;
-  writeBytes(folder.data / "MAY", monthFile({"Ann/3", "", "Zo\x89/9"}));
+  folder.data.put("MAY", monthFile({"Ann/3", "", "Zo\x89/9"}));
   const auto yearly = [](const std::string& name, const std::string& date) {
     return "SUMMARY:" + name + "\r\nDTSTART;VALUE=DATE:" + date + "\r\nRRULE:FREQ=YEARLY\r\n";
   };
-  writeBytes(folder.data / "names.ics",
-             calendar({yearly("Zoë", "19800509"),              // there already, in PC characters
-                       yearly("Łukasz Kowalski", "19800510"),  // plain letters, 11 of them
-                       yearly("Say \"hi\"", "19800511"), yearly("日本", "19800512"),
-                       yearly("Leap", "19800229"),
-                       "SUMMARY:Every other\r\nDTSTART;VALUE=DATE:19800601\r\n"
-                       "RRULE:FREQ=YEARLY;INTERVAL=2\r\n",
-                       "SUMMARY:Ten times\r\nDTSTART;VALUE=DATE:19800601\r\n"
-                       "RRULE:FREQ=YEARLY;COUNT=10\r\n",
-                       "SUMMARY:Timed\r\nDTSTART:19800601T100000Z\r\nRRULE:FREQ=YEARLY\r\n"}));
+  folder.data.put("names.ics",
+                  calendar({yearly("Zoë", "19800509"),  // there already, in PC characters
+                            yearly("Łukasz Kowalski", "19800510"),  // plain letters, 11 of them
+                            yearly("Say \"hi\"", "19800511"), yearly("日本", "19800512"),
+                            yearly("Leap", "19800229"),
+                            "SUMMARY:Every other\r\nDTSTART;VALUE=DATE:19800601\r\n"
+                            "RRULE:FREQ=YEARLY;INTERVAL=2\r\n",
+                            "SUMMARY:Ten times\r\nDTSTART;VALUE=DATE:19800601\r\n"
+                            "RRULE:FREQ=YEARLY;COUNT=10\r\n",
+                            "SUMMARY:Timed\r\nDTSTART:19800601T100000Z\r\nRRULE:FREQ=YEARLY\r\n"}));
   const auto run = runJkcal(
       {"import", (folder.data / "names.ics").string(), "--data-dir", folder.data.string()});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -431,14 +412,16 @@ TEST(ImportCommand, AllOrNothing) {
   Folder folder;
   std::vector<std::string> full;
   for (int i = 1; i <= 80; ++i) full.push_back("Day " + std::to_string(i) + "/1");
-  writeBytes(folder.data / "JAN", monthFile({"Kept/2"}));
-  writeBytes(folder.data / "JUN", monthFile(full));
-  writeBytes(folder.data / "two.ics",
-             calendar({"SUMMARY:New\r\nDTSTART;VALUE=DATE:20000105\r\nRRULE:FREQ=YEARLY\r\n",
-                       "SUMMARY:No room\r\nDTSTART;VALUE=DATE:20000601\r\nRRULE:FREQ=YEARLY\r\n"}));
-  writeBytes(folder.data / "broken.ics",
-             "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:New\r\nDTSTART;VALUE=DATE:20000105\r\n"
-             "RRULE:FREQ=YEARLY\r\nEND:VEVENT\r\n");
+  folder.data.put("JAN", monthFile({"Kept/2"}));
+  folder.data.put("JUN", monthFile(full));
+  folder.data.put(
+      "two.ics",
+      calendar({"SUMMARY:New\r\nDTSTART;VALUE=DATE:20000105\r\nRRULE:FREQ=YEARLY\r\n",
+                "SUMMARY:No room\r\nDTSTART;VALUE=DATE:20000601\r\nRRULE:FREQ=YEARLY\r\n"}));
+  folder.data.put(
+      "broken.ics",
+      "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:New\r\nDTSTART;VALUE=DATE:20000105\r\n"
+      "RRULE:FREQ=YEARLY\r\nEND:VEVENT\r\n");
   const std::string jan = folder.month("JAN");
   const std::string jun = folder.month("JUN");
   for (const char* file : {"two.ics", "broken.ics", "absent.ics"}) {
@@ -459,9 +442,9 @@ TEST(ImportCommand, AllOrNothing) {
 
 TEST(ExportCommand, EveryEntryAsAYearlyAllDayEventWithAStableUid) {
   Folder folder;
-  writeBytes(folder.data / "MAR", monthFile({"Kim/15", "No day", "", "Kim/15"}));
-  writeBytes(folder.data / "FEB", monthFile({"Leap/29", "Late/30"}));
-  writeBytes(folder.data / "DEC", monthFile({"Jos\x82/24"}));
+  folder.data.put("MAR", monthFile({"Kim/15", "No day", "", "Kim/15"}));
+  folder.data.put("FEB", monthFile({"Leap/29", "Late/30"}));
+  folder.data.put("DEC", monthFile({"Jos\x82/24"}));
   const fs::path out = folder.data / "all.ics";
   const auto run = runJkcal({"export", "-o", out.string(), "--data-dir", folder.data.string()});
   ASSERT_EQ(run.status, 0) << run.err;

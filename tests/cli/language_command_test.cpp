@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <map>
-#include <optional>
 #include <string>
 
+#include "support/changed_environment.h"
 #include "support/run_command.h"
 
 namespace jk {
@@ -13,32 +11,7 @@ namespace {
 using test::runJkcal;
 
 // The locale variables for one test, put back after it.
-class LocaleEnvironment : public ::testing::Test {
- protected:
-  void set(const char* name, const char* value) {
-    if (!saved_.count(name)) {
-      const char* old = std::getenv(name);
-      saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
-    }
-    if (value) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  void TearDown() override {
-    for (const auto& [name, value] : saved_) {
-      if (value) {
-        ::setenv(name.c_str(), value->c_str(), 1);
-      } else {
-        ::unsetenv(name.c_str());
-      }
-    }
-  }
-
- private:
-  std::map<std::string, std::optional<std::string>> saved_;
-};
+using LocaleEnvironment = test::EnvironmentTest;
 
 bool holds(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;

@@ -4,15 +4,12 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <optional>
 #include <string>
 
 #include "cli/command_line.h"
+#include "support/changed_environment.h"
 #include "support/temp_folder.h"
 #include "support/user_calls.h"
 #include "system/display_check.h"
@@ -21,34 +18,6 @@ namespace jk {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Sets environment variables for one test and puts them back afterwards.
-class Environment {
- public:
-  ~Environment() {
-    for (const auto& [name, value] : saved_) {
-      if (value) {
-        ::setenv(name.c_str(), value->c_str(), 1);
-      } else {
-        ::unsetenv(name.c_str());
-      }
-    }
-  }
-  void set(const std::string& name, const char* value) {
-    if (saved_.find(name) == saved_.end()) {
-      const char* old = std::getenv(name.c_str());
-      saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
-    }
-    if (value) {
-      ::setenv(name.c_str(), value, 1);
-    } else {
-      ::unsetenv(name.c_str());
-    }
-  }
-
- private:
-  std::map<std::string, std::optional<std::string>> saved_;
-};
 
 // The reason checkCommandLine gives, or "" when it lets the run start.
 std::string refusal(const Options& options, SystemCalls* calls = nullptr) {
@@ -64,7 +33,7 @@ std::string refusal(const Options& options, SystemCalls* calls = nullptr) {
 TEST(StartChecks, TheDataFolderMustBeAFolderOnEveryHost) {
   const test::TempFolder scratch;
   const fs::path& folder = scratch.path();
-  std::ofstream(folder / "file") << "x";
+  scratch.put("file", "x");
   for (const char* host : {"headless", "terminal", ""}) {
     SCOPED_TRACE(host);
     Options options;
@@ -120,7 +89,7 @@ class ListeningSocket {
 
 // A window is tried only where a display that answers is named; --host sdl refuses at once.
 TEST(StartChecks, AWindowNeedsADisplayThatAnswers) {
-  Environment env;
+  test::ChangedEnvironment env;
   env.set("SDL_VIDEODRIVER", nullptr);
   env.set("WAYLAND_DISPLAY", nullptr);
   env.set("DISPLAY", nullptr);

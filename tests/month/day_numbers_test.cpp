@@ -6,6 +6,7 @@
 
 #include "month/day_numbers.h"
 #include "platform/screen_image.h"
+#include "support/screen_cells.h"
 
 namespace jk {
 namespace {
@@ -53,21 +54,6 @@ std::vector<Expected> expectedCells(int firstWeekday, int days) {
   return out;
 }
 
-std::string shown(int day) {
-  std::string text = std::to_string(day);
-  for (char& c : text) c = c == '0' ? 'O' : c;
-  return text;
-}
-
-std::string cellText(const Screen& screen, int row, int column, int length) {
-  std::string out;
-  for (int i = 0; i < length; ++i) {
-    const auto c = cellCharacter(screen, row, column + i);
-    out += c ? static_cast<char>(*c) : '?';
-  }
-  return out;
-}
-
 struct Start {
   int firstWeekday;
   int days;
@@ -94,8 +80,8 @@ TEST_P(DayNumbers, EveryDayStandsInItsCellAndNothingElseIsWritten) {
   reference.setMode(ScreenMode::Graphics);
   for (const auto& [day, cell] : expected) {
     EXPECT_EQ(dayNumberCell(day, first), cell) << "day " << day;
-    const std::string text = shown(day);
-    EXPECT_EQ(cellText(screen, cell.row, cell.column, static_cast<int>(text.size())), text)
+    const std::string text = test::dayAsShown(day);
+    EXPECT_EQ(test::cells(screen, cell.row, cell.column, static_cast<int>(text.size())), text)
         << "day " << day;
     reference.locate(cell.row, cell.column);
     reference.writeText(text);

@@ -1,23 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "platform/failure.h"
 #include "support/faulty_calls.h"
-#include "support/headless_run.h"
 #include "support/temp_folder.h"
 #include "system/disk_file_store.h"
 
 namespace jk {
 namespace {
 
-namespace fs = std::filesystem;
 using test::FaultyCalls;
 using Fault = FaultyCalls::Fault;
 
@@ -26,18 +21,6 @@ using Fault = FaultyCalls::Fault;
 // succeeds and leaves only the month file behind.
 class FileFaultSweep : public ::testing::Test {
  protected:
-  void put(const std::string& name, const std::string& bytes) {
-    std::ofstream(folder_ / name, std::ios::binary) << bytes;
-  }
-  std::vector<std::string> names() const {
-    std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(folder_)) {
-      out.push_back(e.path().filename().string());
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-  }
-
   // Runs `work` with the calls armed; true when it ended without a failure or a kill.
   template <typename Work>
   bool armed(FaultyCalls& calls, Fault fault, int at, int error, Work work) {
@@ -54,8 +37,7 @@ class FileFaultSweep : public ::testing::Test {
     return false;
   }
 
-  test::TempFolder own_{"sweep"};
-  const fs::path folder_ = own_.path();
+  test::TempFolder folder_{"sweep"};
 };
 
 struct FaultKind {
@@ -75,9 +57,9 @@ TEST_F(FileFaultSweep, ASaveCutAnywhereLeavesTheOldOrTheNewFile) {
   const std::string oldBytes = version('o');
   const std::string newBytes = version('n');
   FaultyCalls calls;
-  put("JAN", oldBytes);
+  folder_.put("JAN", oldBytes);
   {
-    DiskFileStore store(folder_, {}, &calls);
+    DiskFileStore store(folder_.path(), {}, &calls);
     calls.arm(Fault::None);
     store.writeWholeFile("JAN", newBytes);
   }
@@ -86,24 +68,24 @@ TEST_F(FileFaultSweep, ASaveCutAnywhereLeavesTheOldOrTheNewFile) {
   int points = 0;
   for (const FaultKind& kind : Kinds) {
     for (int at = 1; at <= steps; ++at) {
-      put("JAN", oldBytes);
-      DiskFileStore store(folder_, {}, &calls);
+      folder_.put("JAN", oldBytes);
+      DiskFileStore store(folder_.path(), {}, &calls);
       const bool done =
           armed(calls, kind.fault, at, kind.error, [&] { store.writeWholeFile("JAN", newBytes); });
       ++points;
-      const std::string now = test::readFile(folder_ / "JAN");
+      const std::string now = folder_.read("JAN");
       EXPECT_TRUE(now == oldBytes || now == newBytes) << "call " << at << " of " << steps;
       if (done) {
         EXPECT_EQ(now, newBytes) << "call " << at;
       }
       if (kind.fault == Fault::Fail) {
-        EXPECT_EQ(names(), std::vector<std::string>{"JAN"}) << "call " << at;
+        EXPECT_EQ(folder_.names(), std::vector<std::string>{"JAN"}) << "call " << at;
       }
 
-      DiskFileStore next(folder_);
+      DiskFileStore next(folder_.path());
       next.writeWholeFile("JAN", "after");
-      EXPECT_EQ(test::readFile(folder_ / "JAN"), "after") << "call " << at;
-      EXPECT_EQ(names(), std::vector<std::string>{"JAN"}) << "call " << at;
+      EXPECT_EQ(folder_.read("JAN"), "after") << "call " << at;
+      EXPECT_EQ(folder_.names(), std::vector<std::string>{"JAN"}) << "call " << at;
     }
   }
   std::cout << "save fault points: " << points << " (" << steps << " calls)\n";
@@ -111,7 +93,7 @@ TEST_F(FileFaultSweep, ASaveCutAnywhereLeavesTheOldOrTheNewFile) {
 
 TEST_F(FileFaultSweep, ALoadCutAnywhereTouchesNothing) {
   const std::string bytes = version('x');
-  put("FEB", bytes);
+  folder_.put("FEB", bytes);
   FaultyCalls calls;
   const auto load = [&](DiskFileStore& store) {
     std::string read;
@@ -122,7 +104,7 @@ TEST_F(FileFaultSweep, ALoadCutAnywhereTouchesNothing) {
     return read;
   };
   {
-    DiskFileStore store(folder_, {}, &calls);
+    DiskFileStore store(folder_.path(), {}, &calls);
     calls.arm(Fault::None);
     EXPECT_EQ(load(store), bytes);
   }
@@ -131,15 +113,15 @@ TEST_F(FileFaultSweep, ALoadCutAnywhereTouchesNothing) {
   int points = 0;
   for (const FaultKind& kind : Kinds) {
     for (int at = 1; at <= steps; ++at) {
-      DiskFileStore store(folder_, {}, &calls);
+      DiskFileStore store(folder_.path(), {}, &calls);
       std::string read;
       const bool done = armed(calls, kind.fault, at, kind.error, [&] { read = load(store); });
       ++points;
       if (done) {
         EXPECT_EQ(read, bytes) << "call " << at;
       }
-      EXPECT_EQ(test::readFile(folder_ / "FEB"), bytes) << "call " << at;
-      EXPECT_EQ(names(), std::vector<std::string>{"FEB"}) << "call " << at;
+      EXPECT_EQ(folder_.read("FEB"), bytes) << "call " << at;
+      EXPECT_EQ(folder_.names(), std::vector<std::string>{"FEB"}) << "call " << at;
     }
   }
   std::cout << "load fault points: " << points << " (" << steps << " calls)\n";

@@ -12,7 +12,7 @@
 #include "occasions/occasion_database.h"
 #include "platform/failure.h"
 #include "support/faulty_calls.h"
-#include "support/headless_run.h"
+#include "support/read_file.h"
 #include "support/temp_folder.h"
 #include "support/typed_keys.h"
 #include "system/disk_file_store.h"

@@ -8,6 +8,7 @@
 
 #include "support/faulty_calls.h"
 #include "support/headless_run.h"
+#include "support/read_file.h"
 
 namespace jk {
 namespace {

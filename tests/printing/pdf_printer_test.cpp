@@ -4,10 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <regex>
-#include <sstream>
 
 #include "frontends/headless/scripted_host.h"
 #include "platform/failure.h"
@@ -16,6 +14,7 @@
 #include "printing/make_printer_device.h"
 #include "printing/pdf_printer_device.h"
 #include "support/pdf_reader.h"
+#include "support/read_file.h"
 #include "support/temp_folder.h"
 #include "support/user_calls.h"
 #include "system/new_file.h"
@@ -24,13 +23,6 @@ namespace jk {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 int pageCount(const std::string& pdf) {
   std::smatch match;
@@ -46,7 +38,7 @@ class PdfFolder : public ::testing::Test {
 
 // The printer as the yearly calendar drives it: 66 lines of up to 72 characters, nothing more.
 TEST_F(PdfFolder, SixtySixLinesMakeOnePageAndFilesAreNeverOverwritten) {
-  std::ofstream(dir_ / "jkcal-print-001.pdf") << "keep me";
+  folder_.put("jkcal-print-001.pdf", "keep me");
   std::string said;
   auto device = makePrinterDevice("pdf:" + dir_.string(), PaperSize::Letter,
                                   [&](const std::string& m) { said = m; });
@@ -59,11 +51,11 @@ TEST_F(PdfFolder, SixtySixLinesMakeOnePageAndFilesAreNeverOverwritten) {
   }
   printer.endJob();
 
-  EXPECT_EQ(slurp(dir_ / "jkcal-print-001.pdf"), "keep me");
+  EXPECT_EQ(folder_.read("jkcal-print-001.pdf"), "keep me");
   const fs::path made = dir_ / "jkcal-print-002.pdf";
   ASSERT_TRUE(fs::exists(made)) << said;
   EXPECT_EQ(said, "printed 1 page to " + made.string());
-  const std::string pdf = slurp(made);
+  const std::string pdf = test::readFile(made);
   EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
   EXPECT_EQ(pageCount(pdf), 1);
   // Opaque pages: no transparency group, which makes spoolers flatten the text into outlines.
@@ -145,7 +137,7 @@ TEST_F(PdfFolder, AFolderThatCannotTakeTheFileIsAPrinterFailure) {
 TEST_F(PdfFolder, NewFilesTakeTheNextFreeNumber) {
   EXPECT_EQ(writeNewFile(dir_, "a", ".png", "1").filename(), "a-001.png");
   EXPECT_EQ(writeNewFile(dir_, "a", ".png", "2").filename(), "a-002.png");
-  EXPECT_EQ(slurp(dir_ / "a-001.png"), "1");
+  EXPECT_EQ(folder_.read("a-001.png"), "1");
   EXPECT_THROW(writeNewFile(dir_ / "missing", "a", ".png", "x"), PlatformFailure);
 }
 

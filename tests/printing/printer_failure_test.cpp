@@ -7,8 +7,10 @@
 #include <fstream>
 #include <string>
 
+#include "support/changed_environment.h"
 #include "support/fifo_reader.h"
 #include "support/headless_run.h"
+#include "support/read_file.h"
 #include "support/temp_folder.h"
 
 namespace jk {
@@ -75,14 +77,11 @@ class PrinterNotResponding : public ::testing::Test {
 };
 
 TEST_F(PrinterNotResponding, ASpoolerThatSleepsAnHour) {
-  const test::TempFolder own("bin");
-  const fs::path bin = own.path();
-  std::ofstream(bin / "lp") << "#!/bin/sh\nexec sleep 3600\n";
-  fs::permissions(bin / "lp", fs::perms::owner_all);
-  const std::string path = std::getenv("PATH");
-  setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+  const test::TempFolder bin("bin");
+  fs::permissions(bin.put("lp", "#!/bin/sh\nexec sleep 3600\n"), fs::perms::owner_all);
+  test::ChangedEnvironment environment;
+  environment.set("PATH", (bin.string() + ":" + std::getenv("PATH")).c_str());
   expectFailureInTime("lp");
-  setenv("PATH", path.c_str(), 1);
 }
 
 TEST_F(PrinterNotResponding, AFifoThatNoOneReads) {

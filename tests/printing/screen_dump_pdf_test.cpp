@@ -7,6 +7,7 @@
 
 #include "month/month_scripts.h"
 #include "platform/screen_image.h"
+#include "support/changed_environment.h"
 #include "support/headless_run.h"
 #include "support/pdf_reader.h"
 #include "support/temp_folder.h"
@@ -132,12 +133,11 @@ TEST(HeadlessDump, WithTheDefaultPrinterOnlyThePictureIsSaved) {
 // A page that cannot be printed is said, and the program goes on as with the other hosts' dumps.
 TEST(HeadlessDump, APageTheSpoolerCannotTakeIsSaidAndTheRunGoesOn) {
   const test::TempFolder noSpooler("path");
-  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
-  ::setenv("PATH", noSpooler.string().c_str(), 1);
+  test::ChangedEnvironment environment;
+  environment.set("PATH", noSpooler.string().c_str());
   test::RunOptions options;
   options.printer = "lp";
   const auto run = test::runScript("{PrtSc}{Snap menu}", options);
-  ::setenv("PATH", path.c_str(), 1);
   EXPECT_EQ(run.count("dump"), 1);
   EXPECT_NE(run.events().find("screen dump failed: "), std::string::npos) << run.events();
   EXPECT_EQ(run.text("menu", 3, 10, 17), "►MONTHLY CALENDAR");

@@ -7,13 +7,14 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "platform/failure.h"
 #include "printing/lp_command.h"
 #include "printing/make_printer_device.h"
 #include "printing/spooler_printer_device.h"
+#include "support/changed_environment.h"
+#include "support/read_file.h"
 #include "support/temp_folder.h"
 
 namespace jk {
@@ -33,13 +34,6 @@ TEST(LpArguments, NameTheQueueAsTheValueOfDashD) {
   EXPECT_THROW(makePrinterDevice("lp:-h", PaperSize::Letter), std::invalid_argument);
 }
 
-std::string slurp(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 // The text of a PDF as poppler reads it.
 std::string textOf(const fs::path& pdf) {
   if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) {
@@ -48,45 +42,44 @@ std::string textOf(const fs::path& pdf) {
   const fs::path text = pdf.string() + ".txt";
   const std::string command = "pdftotext '" + pdf.string() + "' '" + text.string() + "'";
   if (std::system(command.c_str()) != 0) return "(pdftotext failed)";
-  std::string read = slurp(text);
+  std::string read = test::readFile(text);
   fs::remove(text);
   while (!read.empty() && (read.back() == '\f' || read.back() == '\n')) read.pop_back();
   return read;
 }
 
-// A stand-in spooler first on PATH that records its arguments (one a line) and its input.
-class FakeLp : public ::testing::Test {
- protected:
-  void SetUp() override {
-    oldPath_ = std::getenv("PATH");
-    setenv("PATH", (dir_.string() + ":" + oldPath_).c_str(), 1);
+// What a job ends with: the failure's text, or "" when it went.
+std::string failureOf(PrinterDevice& device, const std::string& job) {
+  try {
+    device.write(job);
+    device.endJob();
+  } catch (const PlatformFailure& failure) {
+    return failure.what();
   }
-  void TearDown() override { setenv("PATH", oldPath_.c_str(), 1); }
+  return "";
+}
+
+// A stand-in spooler first on PATH that records its arguments (one a line) and its input.
+class FakeLp : public test::EnvironmentTest {
+ protected:
+  void SetUp() override { set("PATH", (dir_.string() + ":" + std::getenv("PATH")).c_str()); }
   void install(int exitStatus) {
-    std::ofstream script(dir_ / "lp");
-    script << "#!/bin/sh\n"
-           << "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << (dir_ / "args").string()
-           << "'\n"
-           << "cat > '" << (dir_ / "input").string() << "'\n"
-           << "echo 'request id is office-7 (1 file(s))'\n"
-           << "exit " << exitStatus << "\n";
-    script.close();
-    fs::permissions(dir_ / "lp", fs::perms::owner_all);
+    installScript("for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + (dir_ / "args").string() +
+                  "'\n" + "cat > '" + (dir_ / "input").string() + "'\n" +
+                  "echo 'request id is office-7 (1 file(s))'\n" + "exit " +
+                  std::to_string(exitStatus) + "\n");
   }
   // A spooler of the test's own: `body` is a shell script.
   void installScript(const std::string& body) {
-    std::ofstream script(dir_ / "lp");
-    script << "#!/bin/sh\n" << body;
-    script.close();
-    fs::permissions(dir_ / "lp", fs::perms::owner_all);
+    fs::permissions(folder_.put("lp", "#!/bin/sh\n" + body), fs::perms::owner_all);
   }
   // True when the process whose id the fake spooler wrote into `file` still runs a second later
   // (a killed one takes a moment to go; one that its new parent has not reaped does not count).
   bool running(const std::string& file) {
-    const std::string pid = slurp(dir_ / file);
+    const std::string pid = folder_.read(file);
     if (pid.empty()) return false;
     for (int tries = 0; tries < 100; ++tries) {
-      const std::string stat = slurp("/proc/" + std::to_string(std::stoi(pid)) + "/stat");
+      const std::string stat = test::readFile("/proc/" + std::to_string(std::stoi(pid)) + "/stat");
       const auto state = stat.find(") ");
       if (state == std::string::npos || stat[state + 2] == 'Z') return false;
       ::usleep(10'000);
@@ -95,7 +88,6 @@ class FakeLp : public ::testing::Test {
   }
   test::TempFolder folder_{"lp"};
   const fs::path dir_ = folder_.path();
-  std::string oldPath_;
 };
 
 TEST_F(FakeLp, AJobReachesTheSpoolerWholeAtItsEnd) {
@@ -107,8 +99,8 @@ TEST_F(FakeLp, AJobReachesTheSpoolerWholeAtItsEnd) {
   device->write("Jos\x82\r\n\n\n\n");  // é in the PC character set, and line feeds to eject
   EXPECT_FALSE(fs::exists(dir_ / "input")) << "nothing goes before the job ends";
   device->endJob();
-  EXPECT_EQ(slurp(dir_ / "args"), "-t\nJ&K Calendar\n-d\noffice\n-o\nmedia=Letter\n");
-  EXPECT_EQ(slurp(dir_ / "input").rfind("%PDF-", 0), 0u) << "the spooler gets the job as a PDF";
+  EXPECT_EQ(folder_.read("args"), "-t\nJ&K Calendar\n-d\noffice\n-o\nmedia=Letter\n");
+  EXPECT_EQ(folder_.read("input").rfind("%PDF-", 0), 0u) << "the spooler gets the job as a PDF";
   EXPECT_EQ(textOf(dir_ / "input"), "LINE 1\nJosé");
   // Said in the program's words, whatever the spooler's language.
   EXPECT_EQ(said, "printed 1 page: sent to the queue office as job office-7");
@@ -127,46 +119,22 @@ TEST_F(FakeLp, ARefusedJobIsAPrinterFailureAndIsNotSentAgain) {
   device.write("SECOND\r\n");
   device.endJob();
   EXPECT_EQ(textOf(dir_ / "input"), "SECOND");
-  EXPECT_EQ(slurp(dir_ / "args"), "-t\nJ&K Calendar\n-o\nmedia=A4\n");
+  EXPECT_EQ(folder_.read("args"), "-t\nJ&K Calendar\n-o\nmedia=A4\n");
 }
 
 // The failure says why in the spooler's own words, for the user to act on.
 TEST_F(FakeLp, ARefusalSaysWhatTheSpoolerSaid) {
-  std::ofstream(dir_ / "lp") << "#!/bin/sh\ncat >/dev/null\n"
-                             << "echo 'lp: Error - No default destination.' >&2\nexit 1\n";
-  fs::permissions(dir_ / "lp", fs::perms::owner_all);
+  installScript("cat >/dev/null\necho 'lp: Error - No default destination.' >&2\nexit 1\n");
   SpoolerPrinterDevice device("", PaperSize::Letter, {});
-  device.write("X\r\n");
-  try {
-    device.endJob();
-    FAIL() << "the job was refused";
-  } catch (const PlatformFailure& failure) {
-    EXPECT_STREQ(failure.what(), "lp: Error - No default destination.");
-  }
+  EXPECT_EQ(failureOf(device, "X\r\n"), "lp: Error - No default destination.");
 }
 
 TEST_F(FakeLp, NoSpoolerIsAPrinterFailure) {
-  setenv("PATH", dir_.string().c_str(), 1);  // an empty folder: no lp anywhere
+  set("PATH", dir_.string().c_str());  // an empty folder: no lp anywhere
   SpoolerPrinterDevice device("", PaperSize::Letter, {});
-  device.write("X\r\n");
-  try {
-    device.endJob();
-    FAIL() << "a job went to no spooler";
-  } catch (const PlatformFailure& failure) {
-    // It says what to install.
-    EXPECT_STREQ(failure.what(),
-                 "cannot run lp: No such file or directory (install the package cups-client)");
-  }
-}
-
-std::string failureOf(PrinterDevice& device, const std::string& job) {
-  try {
-    device.write(job);
-    device.endJob();
-  } catch (const PlatformFailure& failure) {
-    return failure.what();
-  }
-  return "";
+  // It says what to install.
+  EXPECT_EQ(failureOf(device, "X\r\n"),
+            "cannot run lp: No such file or directory (install the package cups-client)");
 }
 
 // A spooler that never answers is given up as "printer not responding", and it is ended with the
@@ -227,7 +195,7 @@ TEST_F(FakeLp, ATalkativeSpoolerIsReadInABoundedAmount) {
   EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32 * 1024) << "kilobytes more at the peak";
   EXPECT_EQ(said.rfind("printed 1 page to the default queue with lp (xxxx", 0), 0u) << said;
   EXPECT_LT(said.size(), 200u);
-  EXPECT_EQ(slurp(dir_ / "locale"), "LC_ALL=C\n") << "its reply is read in the C locale";
+  EXPECT_EQ(folder_.read("locale"), "LC_ALL=C\n") << "its reply is read in the C locale";
 
   // A refusal likewise, and one that is not a line of text is escaped where it is shown.
   installScript("cat >/dev/null\nhead -c 50000 /dev/zero | tr '\\0' y >&2\nexit 3\n");

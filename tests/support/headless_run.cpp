@@ -1,7 +1,7 @@
 #include "support/headless_run.h"
+#include "support/read_file.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include "frontends/headless/key_script.h"
@@ -13,13 +13,6 @@
 #include "util/cp437.h"
 
 namespace jk::test {
-
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 const Screen& HeadlessRun::screen(const std::string& name) const {
   const auto found = screens.find(name);

@@ -51,7 +51,4 @@ struct HeadlessRun {
 // Runs the program on the script in a fresh output folder (and data folder unless given).
 HeadlessRun runScript(const std::string& script, const RunOptions& options = {});
 
-// Reads a file whole (empty when it does not exist).
-std::string readFile(const std::filesystem::path& path);
-
 }  // namespace jk::test

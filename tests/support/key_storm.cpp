@@ -2,8 +2,6 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <set>
 
@@ -11,6 +9,8 @@
 #include "frontends/headless/scripted_host.h"
 #include "occasions/occasion_format.h"
 #include "platform/failure.h"
+#include "support/folder_names.h"
+#include "support/read_file.h"
 
 namespace jk::test {
 
@@ -61,14 +61,12 @@ std::string monthFolderProblems(const std::string& folder) {
                                                          "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
   const std::set<std::string> months(Months.begin(), Months.end());
   std::string problems;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
+  for (const std::string& name : folderNames(folder)) {
     if (!months.contains(name)) {
       problems += "left beside the month files: " + name + "\n";
       continue;
     }
-    std::ifstream file(entry.path(), std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::string bytes = readFile(std::filesystem::path(folder) / name);
     try {
       if (occasionFileBytes(readOccasionFields(bytes, name)) != bytes) {
         problems += name + " is not in the exact format\n";

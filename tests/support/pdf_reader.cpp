@@ -6,7 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "support/headless_run.h"
+#include "support/read_file.h"
 
 namespace jk::test {
 

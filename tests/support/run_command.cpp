@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <stdexcept>
 
-#include "support/headless_run.h"
+#include "support/read_file.h"
 #include "support/temp_folder.h"
 
 namespace jk::test {

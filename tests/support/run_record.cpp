@@ -1,11 +1,12 @@
 #include "support/run_record.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <vector>
+
+#include "support/folder_names.h"
+#include "support/read_file.h"
 
 namespace jk::test {
 
@@ -33,12 +34,9 @@ RunRecord::RunRecord(const std::string& script, const RunOptions& options,
   // The printer's kind, not its path: a folder of the test's own is named differently each run.
   std::string inputs = script + '\1' + options.printer.substr(0, options.printer.find(':')) +
                        (options.printerDevice ? "\1dev" : "");
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
-    files.push_back(entry.path());
+  for (const std::string& name : folderNames(dataDir)) {
+    inputs += '\2' + name + '\3' + readFile(dataDir / name);
   }
-  std::sort(files.begin(), files.end());
-  for (const auto& file : files) inputs += '\2' + file.filename().string() + '\3' + readFile(file);
   key_ = fnv1a(inputs);
 }
 

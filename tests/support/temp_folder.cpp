@@ -5,7 +5,12 @@
 #include <unistd.h>
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
+#include <stdexcept>
 #include <system_error>
+
+#include "support/folder_names.h"
+#include "support/read_file.h"
 
 namespace jk::test {
 
@@ -46,6 +51,23 @@ TempFolder& TempFolder::operator=(TempFolder&& other) noexcept {
     other.path_.clear();
   }
   return *this;
+}
+
+std::filesystem::path TempFolder::put(const std::string& name, std::string_view bytes) const {
+  const std::filesystem::path file = path_ / name;
+  std::ofstream out(file, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+  return file;
+}
+
+std::vector<std::string> TempFolder::names(const std::string& below) const {
+  return folderNames(below.empty() ? path_ : path_ / below);
+}
+
+std::string TempFolder::read(const std::string& name) const {
+  return readFile(path_ / name);
 }
 
 void TempFolder::remove() {

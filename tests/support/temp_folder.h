@@ -1,6 +1,8 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace jk::test {
 
@@ -19,6 +21,14 @@ class TempFolder {
   const std::filesystem::path& path() const { return path_; }
   std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
   std::string string() const { return path_.string(); }
+
+  // Writes `bytes` to `name` in the folder (a folder on the way must be there already) and
+  // returns its path; a file that cannot be written fails the test.
+  std::filesystem::path put(const std::string& name, std::string_view bytes) const;
+  // What the folder (or the folder `below` in it) holds, by name, sorted.
+  std::vector<std::string> names(const std::string& below = "") const;
+  // The bytes of `name` in the folder (empty when there is no such file).
+  std::string read(const std::string& name) const;
 
  private:
   void remove();

@@ -5,10 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -16,7 +14,6 @@
 #include "platform/failure.h"
 #include "platform/memory_file_store.h"
 #include "support/faulty_calls.h"
-#include "support/headless_run.h"
 #include "support/temp_folder.h"
 #include "support/user_calls.h"
 #include "system/disk_file_store.h"
@@ -26,25 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::FaultyCalls;
-using test::readFile;
 
 class FileStoreTest : public ::testing::Test {
  protected:
-  void put(const std::string& name, const std::string& bytes) {
-    std::ofstream(folder_ / name, std::ios::binary) << bytes;
-  }
-  std::vector<std::string> names(const fs::path& folder) const {
-    std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(folder)) {
-      out.push_back(e.path().filename().string());
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-  }
-  std::vector<std::string> names() const { return names(folder_); }
-
-  test::TempFolder own_{"store"};
-  const fs::path folder_ = own_.path();
+  test::TempFolder folder_{"store"};
 };
 
 // The whole file as a read hands it over, or nothing when there is no such file.
@@ -64,24 +46,24 @@ std::string failureOf(Work work) {
 }
 
 TEST_F(FileStoreTest, WholeFileReplacesTheOldOneAndLeavesNothingBeside) {
-  DiskFileStore store(folder_);
+  DiskFileStore store(folder_.path());
   store.writeWholeFile("JAN", "first");
-  put("FEB", "a much longer old content");
+  folder_.put("FEB", "a much longer old content");
   store.writeWholeFile("FEB", "short");
-  EXPECT_EQ(readFile(folder_ / "JAN"), "first");
-  EXPECT_EQ(readFile(folder_ / "FEB"), "short");
-  EXPECT_EQ(names(), (std::vector<std::string>{"FEB", "JAN"}));
+  EXPECT_EQ(folder_.read("JAN"), "first");
+  EXPECT_EQ(folder_.read("FEB"), "short");
+  EXPECT_EQ(folder_.names(), (std::vector<std::string>{"FEB", "JAN"}));
 }
 
 TEST_F(FileStoreTest, FailedSaveSaysWhyAndLeavesTheOldFileByteForByte) {
-  put("MAR", "\"old\"\r\n");
+  folder_.put("MAR", "\"old\"\r\n");
   FaultyCalls calls;
-  DiskFileStore store(folder_, {}, &calls);
+  DiskFileStore store(folder_.path(), {}, &calls);
   calls.arm(FaultyCalls::Fault::Fail, 1, ENOSPC, FaultyCalls::Call::Write);
   EXPECT_EQ(failureOf([&] { store.writeWholeFile("MAR", "new"); }),
             "MAR: cannot save: No space left on device (the old file is kept)");
-  EXPECT_EQ(readFile(folder_ / "MAR"), "\"old\"\r\n");
-  EXPECT_EQ(names(), std::vector<std::string>{"MAR"});
+  EXPECT_EQ(folder_.read("MAR"), "\"old\"\r\n");
+  EXPECT_EQ(folder_.names(), std::vector<std::string>{"MAR"});
   calls.arm(FaultyCalls::Fault::Fail, 2, EIO, FaultyCalls::Call::Open);  // the new file
   EXPECT_EQ(failureOf([&] { store.writeWholeFile("APR", "new"); }),
             "APR: cannot save: Input/output error");
@@ -89,55 +71,57 @@ TEST_F(FileStoreTest, FailedSaveSaysWhyAndLeavesTheOldFileByteForByte) {
 
 // As its owner meets it, root or not.
 TEST_F(FileStoreTest, AReadOnlyFileIsNotReplaced) {
-  put("JAN", "\"old\"\r\n");
+  folder_.put("JAN", "\"old\"\r\n");
   fs::permissions(folder_ / "JAN", fs::perms::owner_read | fs::perms::group_read);
   test::UserCalls calls;
-  DiskFileStore store(folder_, {}, &calls);
+  DiskFileStore store(folder_.path(), {}, &calls);
   EXPECT_THROW(store.writeWholeFile("JAN", "new"), PlatformFailure);
-  EXPECT_EQ(readFile(folder_ / "JAN"), "\"old\"\r\n");
-  EXPECT_EQ(names(), (std::vector<std::string>{"JAN"}));
+  EXPECT_EQ(folder_.read("JAN"), "\"old\"\r\n");
+  EXPECT_EQ(folder_.names(), (std::vector<std::string>{"JAN"}));
 }
 
 // Links planted under the names a save could pick are never written through nor removed.
 TEST_F(FileStoreTest, NeverWritesThroughALinkAtANewFilesName) {
-  put("JAN", "old");
-  put("elsewhere", "keep me");
+  folder_.put("JAN", "old");
+  folder_.put("elsewhere", "keep me");
   const std::string mine = "JAN.NEW." + std::to_string(::getpid()) + "-1";
   fs::create_symlink(folder_ / "elsewhere", folder_ / "JAN.NEW");
   fs::create_symlink(folder_ / "elsewhere", folder_ / mine);
-  DiskFileStore store(folder_);
+  DiskFileStore store(folder_.path());
   store.writeWholeFile("JAN", "new");
-  EXPECT_EQ(readFile(folder_ / "elsewhere"), "keep me");
-  EXPECT_EQ(readFile(folder_ / "JAN"), "new");
+  EXPECT_EQ(folder_.read("elsewhere"), "keep me");
+  EXPECT_EQ(folder_.read("JAN"), "new");
   EXPECT_TRUE(fs::is_symlink(folder_ / mine));
   EXPECT_TRUE(fs::is_symlink(folder_ / "JAN.NEW"));
 }
 
 // What a save that was cut off left is cleared; files that only look alike are not ours.
 TEST_F(FileStoreTest, ClearsLeftoversOfCutOffSavesAndNothingElse) {
-  put("JAN", "old");
-  for (const char* name : {"JAN.NEW", "JAN.NEW.123-4", "FEB.NEW.5-6"}) put(name, "half writ");
-  for (const char* name : {"JAN.NEW.bak", "JAN.NEWS", "JAN.NEW.1-", "JAN.NEW.x-1"}) put(name, "");
-  DiskFileStore store(folder_);
+  folder_.put("JAN", "old");
+  for (const char* name : {"JAN.NEW", "JAN.NEW.123-4", "FEB.NEW.5-6"})
+    folder_.put(name, "half writ");
+  for (const char* name : {"JAN.NEW.bak", "JAN.NEWS", "JAN.NEW.1-", "JAN.NEW.x-1"})
+    folder_.put(name, "");
+  DiskFileStore store(folder_.path());
   store.writeWholeFile("JAN", "new");
-  EXPECT_EQ(readFile(folder_ / "JAN"), "new");
-  EXPECT_EQ(names(), (std::vector<std::string>{"FEB.NEW.5-6", "JAN", "JAN.NEW.1-", "JAN.NEW.bak",
-                                               "JAN.NEW.x-1", "JAN.NEWS"}));
+  EXPECT_EQ(folder_.read("JAN"), "new");
+  EXPECT_EQ(folder_.names(), (std::vector<std::string>{"FEB.NEW.5-6", "JAN", "JAN.NEW.1-",
+                                                       "JAN.NEW.bak", "JAN.NEW.x-1", "JAN.NEWS"}));
 }
 
 // Another save holds its new file locked while it runs: that file is not a leftover.
 TEST_F(FileStoreTest, LeavesTheNewFileOfARunningSaveAlone) {
-  put("JAN", "old");
-  put("JAN.NEW.77-1", "being written");
+  folder_.put("JAN", "old");
+  folder_.put("JAN.NEW.77-1", "being written");
   const int held = ::open((folder_ / "JAN.NEW.77-1").c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(held, 0);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
-  DiskFileStore store(folder_);
+  DiskFileStore store(folder_.path());
   store.writeWholeFile("JAN", "new");
-  EXPECT_EQ(readFile(folder_ / "JAN.NEW.77-1"), "being written");
+  EXPECT_EQ(folder_.read("JAN.NEW.77-1"), "being written");
   ::close(held);
   store.writeWholeFile("JAN", "newer");
-  EXPECT_EQ(names(), std::vector<std::string>{"JAN"});
+  EXPECT_EQ(folder_.names(), std::vector<std::string>{"JAN"});
 }
 
 // Two saves of one month at once: the second waits for the first to rename its file in, and
@@ -146,7 +130,7 @@ TEST_F(FileStoreTest, TwoSavesAtOnceTakeTurns) {
   const std::string first(5000, 'a');
   const std::string second(3000, 'b');
   FaultyCalls calls;
-  DiskFileStore slow(folder_, {}, &calls);
+  DiskFileStore slow(folder_.path(), {}, &calls);
   std::atomic<bool> writing{false};
   std::atomic<bool> release{false};
   calls.setWatcher([&](FaultyCalls::Call call) {
@@ -158,7 +142,7 @@ TEST_F(FileStoreTest, TwoSavesAtOnceTakeTurns) {
   while (!writing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   std::atomic<bool> secondDone{false};
   std::thread secondSave([&] {
-    DiskFileStore other(folder_);
+    DiskFileStore other(folder_.path());
     other.writeWholeFile("JAN", second);
     secondDone = true;
   });
@@ -167,41 +151,41 @@ TEST_F(FileStoreTest, TwoSavesAtOnceTakeTurns) {
   release = true;
   firstSave.join();
   secondSave.join();
-  EXPECT_EQ(readFile(folder_ / "JAN"), second);
-  EXPECT_EQ(names(), std::vector<std::string>{"JAN"});
+  EXPECT_EQ(folder_.read("JAN"), second);
+  EXPECT_EQ(folder_.names(), std::vector<std::string>{"JAN"});
 }
 
 TEST_F(FileStoreTest, FindsAFileUnderAnotherCaseOnlyWhenItIsTheOnlyOne) {
-  put("jan", "lower");
-  DiskFileStore store(folder_);
+  folder_.put("jan", "lower");
+  DiskFileStore store(folder_.path());
   EXPECT_EQ(store.locate("JAN"), folder_ / "jan");
   store.writeWholeFile("JAN", "saved");
-  EXPECT_EQ(names(), (std::vector<std::string>{"jan"}));
-  EXPECT_EQ(readFile(folder_ / "jan"), "saved");
+  EXPECT_EQ(folder_.names(), (std::vector<std::string>{"jan"}));
+  EXPECT_EQ(folder_.read("jan"), "saved");
 
-  put("Jan", "other");
+  folder_.put("Jan", "other");
   EXPECT_EQ(store.locate("JAN"), folder_ / "JAN");  // two candidates: neither is guessed
-  put("JAN", "exact");
+  folder_.put("JAN", "exact");
   EXPECT_EQ(store.locate("JAN"), folder_ / "JAN");
   EXPECT_EQ(store.locate("FEB"), folder_ / "FEB");
 }
 
 TEST_F(FileStoreTest, ReadsAFileWholeAndTellsAMissingOneFromAnUnreadableOne) {
-  put("MAR", std::string("a\0b\x1a", 4));
-  DiskFileStore store(folder_);
+  folder_.put("MAR", std::string("a\0b\x1a", 4));
+  DiskFileStore store(folder_.path());
   EXPECT_EQ(readWhole(store, "MAR"), std::string("a\0b\x1a", 4));
   EXPECT_EQ(readWhole(store, "APR"), std::nullopt);
   FaultyCalls calls;
-  DiskFileStore failing(folder_, {}, &calls);
+  DiskFileStore failing(folder_.path(), {}, &calls);
   calls.arm(FaultyCalls::Fault::Fail, 1, EIO, FaultyCalls::Call::Read);
   EXPECT_EQ(failureOf([&] { readWhole(failing, "MAR"); }), "MAR: cannot read: Input/output error");
 }
 
 // A read stops where its reader has enough, however long the file.
 TEST_F(FileStoreTest, ReadsNoFurtherThanTheReaderAsks) {
-  put("JUN", std::string(100000, 'x'));
+  folder_.put("JUN", std::string(100000, 'x'));
   FaultyCalls calls;
-  DiskFileStore store(folder_, {}, &calls);
+  DiskFileStore store(folder_.path(), {}, &calls);
   calls.arm(FaultyCalls::Fault::None, 0, 0, FaultyCalls::Call::Read);
   std::size_t taken = 0;
   EXPECT_TRUE(store.readFile("JUN", [&taken](std::string_view piece) {
@@ -218,9 +202,9 @@ TEST_F(FileStoreTest, RefusesWhatIsNotAPlainFile) {
   ASSERT_EQ(::mkfifo((folder_ / "JAN").c_str(), 0600), 0);
   fs::create_directory(folder_ / "FEB");
   fs::create_symlink("/dev/zero", folder_ / "MAR");
-  put("target", "plain");
+  folder_.put("target", "plain");
   fs::create_symlink("target", folder_ / "APR");
-  DiskFileStore store(folder_);
+  DiskFileStore store(folder_.path());
   EXPECT_EQ(failureOf([&] { readWhole(store, "JAN"); }),
             "JAN: cannot open: it is a named pipe, not a plain file");
   EXPECT_EQ(failureOf([&] { readWhole(store, "FEB"); }),
@@ -234,7 +218,7 @@ TEST_F(FileStoreTest, RefusesWhatIsNotAPlainFile) {
             "MAR: cannot save: it is a device, not a plain file (the old file is kept)");
   EXPECT_TRUE(fs::is_fifo(folder_ / "JAN"));
   EXPECT_TRUE(fs::is_symlink(folder_ / "MAR"));
-  EXPECT_EQ(names(), (std::vector<std::string>{"APR", "FEB", "JAN", "MAR", "target"}));
+  EXPECT_EQ(folder_.names(), (std::vector<std::string>{"APR", "FEB", "JAN", "MAR", "target"}));
 }
 
 // A month file that is a link is saved into the file it leads to, beside that file; the link
@@ -242,37 +226,38 @@ TEST_F(FileStoreTest, RefusesWhatIsNotAPlainFile) {
 TEST_F(FileStoreTest, SavesThroughALinkIntoItsTarget) {
   const fs::path other = folder_ / "other";
   fs::create_directory(other);
-  put("other/MAY", "old");
+  folder_.put("other/MAY", "old");
   fs::create_symlink("other/MAY", folder_ / "MAY");
   fs::create_symlink("../MAY", other / "hop");
   fs::create_symlink("other/hop", folder_ / "JUN");  // a chain of two links
   fs::create_symlink("other/new", folder_ / "JUL");
   fs::create_symlink("JUL2", folder_ / "AUG");
   fs::create_symlink("AUG", folder_ / "JUL2");  // a loop
-  DiskFileStore store(folder_);
+  DiskFileStore store(folder_.path());
   store.writeWholeFile("MAY", "saved");
-  EXPECT_EQ(readFile(other / "MAY"), "saved");
+  EXPECT_EQ(folder_.read("other/MAY"), "saved");
   store.writeWholeFile("JUN", "again");
-  EXPECT_EQ(readFile(other / "MAY"), "again");
+  EXPECT_EQ(folder_.read("other/MAY"), "again");
   store.writeWholeFile("JUL", "made");
-  EXPECT_EQ(readFile(other / "new"), "made");
+  EXPECT_EQ(folder_.read("other/new"), "made");
   EXPECT_EQ(failureOf([&] { store.writeWholeFile("AUG", "x"); }),
             "AUG: cannot save: Too many levels of symbolic links");
   EXPECT_EQ(fs::read_symlink(folder_ / "MAY"), "other/MAY");
   EXPECT_EQ(fs::read_symlink(folder_ / "JUN"), "other/hop");
-  EXPECT_EQ(names(), (std::vector<std::string>{"AUG", "JUL", "JUL2", "JUN", "MAY", "other"}));
-  EXPECT_EQ(names(other), (std::vector<std::string>{"MAY", "hop", "new"}));
+  EXPECT_EQ(folder_.names(),
+            (std::vector<std::string>{"AUG", "JUL", "JUL2", "JUN", "MAY", "other"}));
+  EXPECT_EQ(folder_.names("other"), (std::vector<std::string>{"MAY", "hop", "new"}));
 }
 
 // The host says where the data lives once, at the first look for a file, found or not.
 TEST_F(FileStoreTest, TellsItsFolderOnceAtTheFirstRead) {
   std::vector<fs::path> told;
-  DiskFileStore store(folder_, [&told](const fs::path& folder) { told.push_back(folder); });
+  DiskFileStore store(folder_.path(), [&told](const fs::path& folder) { told.push_back(folder); });
   store.writeWholeFile("JAN", "saved");
   EXPECT_TRUE(told.empty());
   EXPECT_EQ(readWhole(store, "MAR"), std::nullopt);
   EXPECT_EQ(readWhole(store, "JAN"), "saved");
-  EXPECT_EQ(told, std::vector<fs::path>{folder_});
+  EXPECT_EQ(told, std::vector<fs::path>{folder_.path()});
 }
 
 // A read hands the file over in pieces and stops as soon as the reader has enough.
@@ -280,8 +265,8 @@ TEST_F(FileStoreTest, TellsItsFolderOnceAtTheFirstRead) {
 class ChangeOfThree : public FileStoreTest {
  protected:
   void SetUp() override {
-    put("JAN", "old jan");
-    put("MAR", "old mar");
+    folder_.put("JAN", "old jan");
+    folder_.put("MAR", "old mar");
   }
   void change(DiskFileStore& store) {
     store.changeFiles({"JAN", "FEB", "MAR"}, [](const std::vector<FileBytes>& now) {
@@ -292,25 +277,25 @@ class ChangeOfThree : public FileStoreTest {
 };
 
 TEST_F(ChangeOfThree, EveryFileIsNewOrEveryFileIsOld) {
-  DiskFileStore store(folder_);
+  DiskFileStore store(folder_.path());
   change(store);
-  EXPECT_EQ(readFile(folder_ / "FEB"), "new feb");
-  EXPECT_EQ(names(), (std::vector<std::string>{"FEB", "JAN", "MAR"}));
+  EXPECT_EQ(folder_.read("FEB"), "new feb");
+  EXPECT_EQ(folder_.names(), (std::vector<std::string>{"FEB", "JAN", "MAR"}));
   // A failed write, sync or rename at any step: all old again, nothing beside them.
   for (const auto call :
        {FaultyCalls::Call::Write, FaultyCalls::Call::Fsync, FaultyCalls::Call::Rename}) {
     for (int at = 1; at <= 3; ++at) {
-      put("JAN", "old jan");
-      put("MAR", "old mar");
+      folder_.put("JAN", "old jan");
+      folder_.put("MAR", "old mar");
       fs::remove(folder_ / "FEB");
       FaultyCalls calls;
-      DiskFileStore faulty(folder_, {}, &calls);
+      DiskFileStore faulty(folder_.path(), {}, &calls);
       calls.arm(FaultyCalls::Fault::Fail, at, EIO, call);
       const std::string failure = failureOf([&] { change(faulty); });
       EXPECT_NE(failure.find(": cannot save: Input/output error"), std::string::npos) << failure;
-      EXPECT_EQ(readFile(folder_ / "JAN"), "old jan") << at;
-      EXPECT_EQ(readFile(folder_ / "MAR"), "old mar") << at;
-      EXPECT_EQ(names(), (std::vector<std::string>{"JAN", "MAR"})) << at;
+      EXPECT_EQ(folder_.read("JAN"), "old jan") << at;
+      EXPECT_EQ(folder_.read("MAR"), "old mar") << at;
+      EXPECT_EQ(folder_.names(), (std::vector<std::string>{"JAN", "MAR"})) << at;
     }
   }
 }
@@ -318,7 +303,7 @@ TEST_F(ChangeOfThree, EveryFileIsNewOrEveryFileIsOld) {
 // Every rename from the third on fails: MAR is not put in place, and JAN cannot be put back.
 TEST_F(ChangeOfThree, AnUndoThatFailsNamesTheFilesLeftNew) {
   FaultyCalls calls;
-  DiskFileStore store(folder_, {}, &calls);
+  DiskFileStore store(folder_.path(), {}, &calls);
   calls.setWatcher([&calls, renames = 0](FaultyCalls::Call call) mutable {
     if (call == FaultyCalls::Call::Rename && ++renames >= 3) {
       calls.arm(FaultyCalls::Fault::Fail, 1, EIO, FaultyCalls::Call::Rename);
@@ -331,9 +316,9 @@ TEST_F(ChangeOfThree, AnUndoThatFailsNamesTheFilesLeftNew) {
     EXPECT_STREQ(half.what(), "MAR: cannot save: Input/output error");
     EXPECT_EQ(half.replaced, std::vector<std::string>{"JAN"});
   }
-  EXPECT_EQ(readFile(folder_ / "JAN"), "new jan");
+  EXPECT_EQ(folder_.read("JAN"), "new jan");
   EXPECT_FALSE(fs::exists(folder_ / "FEB"));  // taken away again
-  EXPECT_EQ(readFile(folder_ / "MAR"), "old mar");
+  EXPECT_EQ(folder_.read("MAR"), "old mar");
 }
 
 TEST(MemoryFileStoreTest, HandsOverPiecesUntilTheReaderHasEnough) {

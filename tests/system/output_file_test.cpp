@@ -8,14 +8,13 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/failure.h"
 #include "support/faulty_calls.h"
-#include "support/headless_run.h"
+#include "support/read_file.h"
 #include "support/temp_folder.h"
 #include "system/disk_file_store.h"
 #include "system/new_file.h"
@@ -30,17 +29,11 @@ using test::readFile;
 
 class OutputFileTest : public ::testing::Test {
  protected:
-  void put(const fs::path& path, const std::string& bytes, mode_t mode = 0644) {
-    std::ofstream(path, std::ios::binary) << bytes;
-    fs::permissions(path, static_cast<fs::perms>(mode));
-  }
-  std::vector<std::string> names() const {
-    std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(folder_)) {
-      out.push_back(e.path().filename().string());
-    }
-    std::sort(out.begin(), out.end());
-    return out;
+  // A file of the folder's with these bytes and these permission bits.
+  fs::path put(const std::string& name, const std::string& bytes, mode_t mode = 0644) {
+    const fs::path file = folder_.put(name, bytes);
+    fs::permissions(file, static_cast<fs::perms>(mode));
+    return file;
   }
   static mode_t modeOf(const fs::path& path) {
     struct stat info {};
@@ -57,35 +50,33 @@ class OutputFileTest : public ::testing::Test {
     return "";
   }
 
-  test::TempFolder own_{"output"};
-  const fs::path folder_ = own_.path();
+  test::TempFolder folder_{"output"};
 };
 
 TEST_F(OutputFileTest, ReplacesAPlainFileKeepingItsBitsAndALinkKeepsLeadingToIt) {
   // 0666 too: the new file takes the old one's bits, not what the umask leaves of a new file's.
   for (const mode_t mode : {0600, 0640, 0666, 0755}) {
-    const fs::path file = folder_ / "out.txt";
-    put(file, "old", mode);
+    const fs::path file = put("out.txt", "old", mode);
     writeOutputFile(file, "new");
     EXPECT_EQ(readFile(file), "new");
     EXPECT_EQ(modeOf(file) & 07777, mode) << std::oct << mode;
-    EXPECT_EQ(names(), std::vector<std::string>{"out.txt"});
+    EXPECT_EQ(folder_.names(), std::vector<std::string>{"out.txt"});
   }
   fs::create_directory(folder_ / "real");
-  put(folder_ / "real" / "cal.txt", "old", 0600);
+  put("real/cal.txt", "old", 0600);
   fs::create_symlink("real/cal.txt", folder_ / "link.txt");
   writeOutputFile(folder_ / "link.txt", "through");
   EXPECT_TRUE(fs::is_symlink(folder_ / "link.txt"));
-  EXPECT_EQ(readFile(folder_ / "real" / "cal.txt"), "through");
+  EXPECT_EQ(folder_.read("real/cal.txt"), "through");
   EXPECT_EQ(modeOf(folder_ / "real" / "cal.txt") & 07777, 0600u);
   // A link to no file yet makes the file it names.
   fs::create_symlink("real/made.txt", folder_ / "dangling.txt");
   writeOutputFile(folder_ / "dangling.txt", "made");
-  EXPECT_EQ(readFile(folder_ / "real" / "made.txt"), "made");
+  EXPECT_EQ(folder_.read("real/made.txt"), "made");
 }
 
 TEST_F(OutputFileTest, RefusesWhatItMustNotReplaceAndLeavesItAlone) {
-  put(folder_ / "locked.txt", "keep", 0444);
+  put("locked.txt", "keep", 0444);
   fs::create_directories(folder_ / "folder.txt" / "inside");
   ASSERT_EQ(::mkfifo((folder_ / "unused").c_str(), 0600), 0);
   struct Case {
@@ -102,10 +93,10 @@ TEST_F(OutputFileTest, RefusesWhatItMustNotReplaceAndLeavesItAlone) {
     EXPECT_NE(said.find(c.says), std::string::npos) << said;
     EXPECT_EQ(said.find('\n'), std::string::npos);
   }
-  EXPECT_EQ(readFile(folder_ / "locked.txt"), "keep");
+  EXPECT_EQ(folder_.read("locked.txt"), "keep");
   EXPECT_EQ(modeOf(folder_ / "locked.txt") & 07777, 0444u);
   EXPECT_TRUE(fs::is_directory(folder_ / "folder.txt" / "inside"));
-  EXPECT_EQ(names(), (std::vector<std::string>{"folder.txt", "locked.txt", "unused"}));
+  EXPECT_EQ(folder_.names(), (std::vector<std::string>{"folder.txt", "locked.txt", "unused"}));
   // A name too long to be a file's is not echoed whole.
   const std::string said = refusal(folder_ / std::string(100'000, 'n'));
   EXPECT_LT(said.size(), 300u) << said.substr(0, 400);
@@ -121,7 +112,7 @@ TEST_F(OutputFileTest, WritesStraightIntoANamedPipeAndADevice) {
   reader.join();
   EXPECT_EQ(got, bytes);
   EXPECT_TRUE(S_ISFIFO(modeOf(fifo)));
-  EXPECT_EQ(names(), std::vector<std::string>{"x.txt"});
+  EXPECT_EQ(folder_.names(), std::vector<std::string>{"x.txt"});
   writeOutputFile("/dev/null", bytes);
   EXPECT_TRUE(S_ISCHR(modeOf("/dev/null")));
 }
@@ -130,28 +121,24 @@ TEST_F(OutputFileTest, WritesStraightIntoANamedPipeAndADevice) {
 // that output clears it, but not one that another write is still making, nor a file of the
 // user's with a name like it.
 TEST_F(OutputFileTest, TheNextWriteClearsAnAbandonedFile) {
-  const fs::path abandoned = folder_ / ".cal.txt.jkcal-123-1";
-  const fs::path running = folder_ / ".cal.txt.jkcal-456-1";
-  const fs::path users = folder_ / ".cal.txt.jkcal-notes";
-  put(abandoned, "half");
-  put(running, "half");
-  put(users, "mine");
+  put(".cal.txt.jkcal-123-1", "half");  // abandoned
+  const fs::path running = put(".cal.txt.jkcal-456-1", "half");
+  put(".cal.txt.jkcal-notes", "mine");  // the user's
   const int held = ::open(running.c_str(), O_RDONLY);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
   writeOutputFile(folder_ / "cal.txt", "whole");
   ::close(held);
-  EXPECT_EQ(readFile(folder_ / "cal.txt"), "whole");
-  EXPECT_EQ(names(),
+  EXPECT_EQ(folder_.read("cal.txt"), "whole");
+  EXPECT_EQ(folder_.names(),
             (std::vector<std::string>{".cal.txt.jkcal-456-1", ".cal.txt.jkcal-notes", "cal.txt"}));
 }
 
 // A signal that would end the program, at any call of the write: the program still ends by it,
 // and the name holds the old file or the new one, with nothing beside it.
 TEST_F(OutputFileTest, ASignalAtAnyStepLeavesNothingBeside) {
-  const fs::path file = folder_ / "cal.txt";
   const std::string bytes(3 << 20, 'n');  // written in several pieces
   FaultyCalls counted;
-  put(file, "old");
+  const fs::path file = put("cal.txt", "old");
   counted.arm(FaultyCalls::Fault::None);
   writeOutputFile(file, bytes, &counted);
   const int steps = counted.count();
@@ -161,7 +148,7 @@ TEST_F(OutputFileTest, ASignalAtAnyStepLeavesNothingBeside) {
     const int first = signal == SIGTERM ? 1 : steps / 2;
     const int last = signal == SIGTERM ? steps : steps / 2;
     for (int at = first; at <= last; ++at) {
-      put(file, "old");
+      put("cal.txt", "old");
       EXPECT_EXIT(
           {
             FaultyCalls calls;
@@ -176,7 +163,7 @@ TEST_F(OutputFileTest, ASignalAtAnyStepLeavesNothingBeside) {
           << "call " << at;
       const std::string now = readFile(file);
       EXPECT_TRUE(now == "old" || now == bytes) << "call " << at;
-      EXPECT_EQ(names(), std::vector<std::string>{"cal.txt"}) << "call " << at;
+      EXPECT_EQ(folder_.names(), std::vector<std::string>{"cal.txt"}) << "call " << at;
     }
   }
 }
@@ -186,39 +173,40 @@ TEST_F(OutputFileTest, RootKeepsTheOwnerOfAUsersFile) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file away";
   const uid_t user = 4321;
   const gid_t group = 4322;
-  put(folder_ / "out.txt", "old", 0640);
-  put(folder_ / "JAN", "old", 0600);
+  put("out.txt", "old", 0640);
+  put("JAN", "old", 0600);
   ASSERT_EQ(::chown((folder_ / "out.txt").c_str(), user, group), 0);
   ASSERT_EQ(::chown((folder_ / "JAN").c_str(), user, group), 0);
   writeOutputFile(folder_ / "out.txt", "new");
-  DiskFileStore(folder_).writeWholeFile("JAN", "new");
+  DiskFileStore(folder_.path()).writeWholeFile("JAN", "new");
   for (const char* name : {"out.txt", "JAN"}) {
     struct stat info {};
     ASSERT_EQ(::stat((folder_ / name).c_str(), &info), 0);
     EXPECT_EQ(info.st_uid, user) << name;
     EXPECT_EQ(info.st_gid, group) << name;
-    EXPECT_EQ(readFile(folder_ / name), "new");
+    EXPECT_EQ(folder_.read(name), "new");
   }
   EXPECT_EQ(modeOf(folder_ / "out.txt") & 07777, 0640u);
   EXPECT_EQ(modeOf(folder_ / "JAN") & 07777, 0600u);
 }
 
 TEST_F(OutputFileTest, ANewNumberedFileAppearsOnlyWholeAndNeverReplacesOne) {
-  put(folder_ / "dump-001.png", "taken");
-  put(folder_ / ".dump.png.jkcal-99-1", "abandoned");
+  put("dump-001.png", "taken");
+  put(".dump.png.jkcal-99-1", "abandoned");
   FaultyCalls calls;
   std::vector<std::string> seen;
   calls.setWatcher([&](FaultyCalls::Call call) {
-    if (call == FaultyCalls::Call::Write) seen = names();
+    if (call == FaultyCalls::Call::Write) seen = folder_.names();
   });
-  EXPECT_EQ(writeNewFile(folder_, "dump", ".png", "picture", &calls).filename(), "dump-002.png");
+  EXPECT_EQ(writeNewFile(folder_.path(), "dump", ".png", "picture", &calls).filename(),
+            "dump-002.png");
   EXPECT_EQ(std::count(seen.begin(), seen.end(), "dump-002.png"), 0);
-  EXPECT_EQ(readFile(folder_ / "dump-001.png"), "taken");
-  EXPECT_EQ(readFile(folder_ / "dump-002.png"), "picture");
-  EXPECT_EQ(names(), (std::vector<std::string>{"dump-001.png", "dump-002.png"}));
+  EXPECT_EQ(folder_.read("dump-001.png"), "taken");
+  EXPECT_EQ(folder_.read("dump-002.png"), "picture");
+  EXPECT_EQ(folder_.names(), (std::vector<std::string>{"dump-001.png", "dump-002.png"}));
   calls.arm(FaultyCalls::Fault::Fail, 1, ENOSPC, FaultyCalls::Call::Write);
-  EXPECT_THROW(writeNewFile(folder_, "dump", ".png", "picture", &calls), PlatformFailure);
-  EXPECT_EQ(names(), (std::vector<std::string>{"dump-001.png", "dump-002.png"}));
+  EXPECT_THROW(writeNewFile(folder_.path(), "dump", ".png", "picture", &calls), PlatformFailure);
+  EXPECT_EQ(folder_.names(), (std::vector<std::string>{"dump-001.png", "dump-002.png"}));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "cli/command_line.h"
+#include "support/changed_environment.h"
 #include "support/temp_folder.h"
 
 namespace jk {
@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A home folder of its own, with the desktop's folder names in ~/.config/user-dirs.dirs.
-class UserFoldersTest : public ::testing::Test {
+class UserFoldersTest : public test::EnvironmentTest {
  protected:
   void SetUp() override {
     home = homeFolder.path();
@@ -22,32 +22,13 @@ class UserFoldersTest : public ::testing::Test {
     std::ofstream(home / ".config" / "user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
                                                        << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n"
                                                        << "XDG_DOCUMENTS_DIR=\"$HOME/Missing\"\n";
-    keep("HOME", home.string());
-    keep("XDG_DATA_HOME", "");
-    keep("XDG_CONFIG_HOME", "");
-  }
-  void TearDown() override {
-    for (const auto& [name, value] : saved) {
-      if (value.empty()) {
-        ::unsetenv(name.c_str());
-      } else {
-        ::setenv(name.c_str(), value.c_str(), 1);
-      }
-    }
-  }
-  void keep(const std::string& name, const std::string& value) {
-    const char* old = std::getenv(name.c_str());
-    saved.emplace_back(name, old ? old : "");
-    if (value.empty()) {
-      ::unsetenv(name.c_str());
-    } else {
-      ::setenv(name.c_str(), value.c_str(), 1);
-    }
+    set("HOME", home.c_str());
+    set("XDG_DATA_HOME", nullptr);
+    set("XDG_CONFIG_HOME", nullptr);
   }
 
   test::TempFolder homeFolder{"home"};
   fs::path home;
-  std::vector<std::pair<std::string, std::string>> saved;
 };
 
 TEST_F(UserFoldersTest, TheDesktopStartKeepsFilesInTheUsersFolders) {
@@ -58,7 +39,7 @@ TEST_F(UserFoldersTest, TheDesktopStartKeepsFilesInTheUsersFolders) {
   EXPECT_EQ(options.printer, "pdf:" + home.string()) << "a documents folder that is missing";
   EXPECT_NO_THROW(checkCommandLine(options));
 
-  keep("XDG_DATA_HOME", (home / "data").string());
+  set("XDG_DATA_HOME", (home / "data").c_str());
   EXPECT_EQ(parseCommandLine({"--user-dirs"}).dataDir, (home / "data" / "jkcal").string());
 }
 

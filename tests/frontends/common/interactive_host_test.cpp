@@ -156,37 +156,40 @@ TEST(InteractiveHost, AMessageGoesAfterItsTime) {
   EXPECT_LT(takenAwayAt, 6100);
 }
 
-TEST(InteractiveHost, NoScreenDumpIsPrintedWhileThePrinterWaits) {
-  const test::TempFolder folder("dumps");
+// A front end with a screen dumper into a folder of its own and a screen shown, for a printer
+// wait to meet.
+struct DumpingFrontEnd {
+  DumpingFrontEnd() { host.present(screen); }
+
+  const test::TempFolder folder{"dumps"};
   MessageLog log;
   FakeTime time;
   RecordingPictures pictures;
-  FakeFrontEnd host(log, time, std::make_unique<ScreenDumper>(folder.path(), &pictures, log));
   const Screen screen;
-  host.present(screen);
+  FakeFrontEnd host{log, time, std::make_unique<ScreenDumper>(folder.path(), &pictures, log)};
+};
+
+TEST(InteractiveHost, NoScreenDumpIsPrintedWhileThePrinterWaits) {
+  DumpingFrontEnd front;
+  FakeFrontEnd& host = front.host;
   host.events = [&](int) {
     host.dumpScreen();  // the screen dump key, pressed while the job waits
     return false;
   };
   host.printer().write("a line\r\n");
-  EXPECT_TRUE(std::filesystem::exists(folder / "jkcal-screen-001.png"));
-  EXPECT_EQ(pictures.pages, 0);
+  EXPECT_TRUE(std::filesystem::exists(front.folder / "jkcal-screen-001.png"));
+  EXPECT_EQ(front.pictures.pages, 0);
   EXPECT_LT(firstOf(host.calls, "show"), firstOf(host.calls, "pump 0"));  // shown while waiting
 
   host.events = [](int) { return false; };
   host.dumpScreen();  // the job is over: printed again
-  EXPECT_TRUE(std::filesystem::exists(folder / "jkcal-screen-002.png"));
-  EXPECT_EQ(pictures.pages, 1);
+  EXPECT_TRUE(std::filesystem::exists(front.folder / "jkcal-screen-002.png"));
+  EXPECT_EQ(front.pictures.pages, 1);
 }
 
 TEST(InteractiveHost, ACloseDuringAPrinterWaitEndsTheProgram) {
-  const test::TempFolder folder("dumps");
-  MessageLog log;
-  FakeTime time;
-  RecordingPictures pictures;
-  FakeFrontEnd host(log, time, std::make_unique<ScreenDumper>(folder.path(), &pictures, log));
-  const Screen screen;
-  host.present(screen);
+  DumpingFrontEnd front;
+  FakeFrontEnd& host = front.host;
   host.events = [&](int) {
     host.requestClose();
     return true;
@@ -199,7 +202,7 @@ TEST(InteractiveHost, ACloseDuringAPrinterWaitEndsTheProgram) {
   }
   EXPECT_THROW(host.pollKey(), HostClosed);  // and every wait after it
   host.dumpScreen();                         // the printer no longer counts as waiting
-  EXPECT_EQ(pictures.pages, 1);
+  EXPECT_EQ(front.pictures.pages, 1);
 }
 
 }  // namespace

@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <optional>
 #include <string>
 
 #include "printing/layout/page_layout.h"
 #include "printing/layout/paper_size.h"
 #include "printing/system_paper.h"
+#include "support/changed_environment.h"
 #include "support/temp_folder.h"
 
 namespace jk {
@@ -55,37 +52,11 @@ TEST(PaperChoice, ALocaleNamesItsPaperByItsTerritory) {
 }
 
 // Sets environment variables for one test and puts the old values back.
-class Environment : public ::testing::Test {
- protected:
-  void set(const char* name, const char* value) {
-    if (!saved_.count(name)) {
-      const char* old = std::getenv(name);
-      saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
-    }
-    if (value) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  void TearDown() override {
-    for (const auto& [name, value] : saved_) {
-      if (value) {
-        ::setenv(name.c_str(), value->c_str(), 1);
-      } else {
-        ::unsetenv(name.c_str());
-      }
-    }
-  }
-
- private:
-  std::map<std::string, std::optional<std::string>> saved_;
-};
+using Environment = test::EnvironmentTest;
 
 TEST_F(Environment, TheSystemSourcesComeFromTheVariablesTheFileAndTheLocale) {
   const test::TempFolder own("paperconf");
-  const fs::path conf = own / "papersize";
-  std::ofstream(conf) << "letter\n";
+  const fs::path conf = own.put("papersize", "letter\n");
   set("PAPERSIZE", "A4");
   set("PAPERCONF", conf.c_str());
   set("LC_ALL", "en_US.UTF-8");
