@@ -10,6 +10,7 @@
 #include "frontends/headless/key_script.h"
 #include "platform/screen_image.h"
 #include "support/key_storm.h"
+#include "support/month_file.h"
 #include "support/temp_folder.h"
 #include "system/disk_file_store.h"
 
@@ -99,16 +100,6 @@ int fromEnvironment(const char* name, int fallback) {
   return value && *value ? std::atoi(value) : fallback;
 }
 
-std::string monthFile(const std::vector<std::string>& entries) {
-  std::string bytes;
-  for (int i = 0; i < 80; ++i) {
-    const std::string entry =
-        i < static_cast<int>(entries.size()) ? entries[static_cast<std::size_t>(i)] : "";
-    bytes += "\"" + entry + "\"\r\n";
-  }
-  return bytes;
-}
-
 // Random keys over every screen: the program never fails but on its own error screen, never
 // stops answering, and leaves every month file in the exact format with nothing beside it.
 // JKCAL_STORM_KEYS (keys per screen) and JKCAL_STORM_SEED make longer or other storms;
@@ -118,8 +109,8 @@ TEST(KeyStorm, EveryScreenTakesRandomKeysAndKeepsTheMonthFilesExact) {
   const int seed = fromEnvironment("JKCAL_STORM_SEED", 1987);
   const int show = fromEnvironment("JKCAL_STORM_SHOW", 0);  // the screen every N keys
   const test::TempFolder folder("storm");
-  folder.put("JAN", monthFile({"Ann/1", "Smith, Jo/4", "x/31"}));
-  folder.put("FEB", monthFile({std::string(40, 'L')}));
+  folder.put("JAN", test::monthFileBytes({"Ann/1", "Smith, Jo/4", "x/31"}));
+  folder.put("FEB", test::monthFileBytes({std::string(40, 'L')}));
   DiskFileStore files(folder.path());
   std::mt19937 random(static_cast<unsigned>(seed));
   long total = 0;

@@ -5,11 +5,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "support/changed_environment.h"
+#include "support/month_file.h"
 #include "support/pdf_reader.h"
 #include "support/png_pixels.h"
 #include "support/read_file.h"
@@ -48,12 +48,8 @@ void expectSamePage(const fs::path& calendar, int page, const fs::path& single) 
   EXPECT_TRUE(a.pixels == b.pixels) << "page " << page << " differs from " << single;
 }
 
-// A month file of 80 entries, the first one KIM/15.
-void writeMonthFile(const fs::path& path) {
-  std::ofstream file(path, std::ios::binary);
-  file << "\"KIM/15\"\r\n";
-  for (int i = 1; i < 80; ++i) file << "\"\"\r\n";
-}
+// A month file whose one entry is KIM/15.
+const std::string KimsMonth = test::monthFileBytes({"KIM/15"});
 
 class CalendarCommand : public ::testing::Test {
  protected:
@@ -148,7 +144,7 @@ TEST_F(CalendarCommand, FromAMonthRunsTwelveMonthsIntoTheNextYearWithoutTheYearl
 TEST_F(CalendarCommand, StandardOutputTakesThePdf) {
   const auto out = runJkcal({"calendar", "2027", "--from", "dec", "-o", "-"});
   ASSERT_EQ(out.status, 0) << out.err;
-  std::ofstream(folder / "out.pdf", std::ios::binary) << out.out;
+  folder.put("out.pdf", out.out);
   EXPECT_EQ(test::pdfText(folder / "out.pdf").pageWidths.size(), 12u);
 }
 
@@ -205,11 +201,11 @@ TEST(CalendarFolder, EventsOfCalendarFilesStandOnEveryMonthAsOnTheMonthPage) {
   const TempFolder pages("pages");
   const TempFolder scratch("month");
   const std::string ics = (scratch / "dates.ics").string();
-  std::ofstream(ics, std::ios::binary)
-      << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//tests//EN\r\n"
-         "BEGIN:VEVENT\r\nUID:kim\r\nDTSTAMP:20260101T000000Z\r\nSUMMARY:Kim\r\n"
-         "DTSTART;VALUE=DATE:19900115\r\nRRULE:FREQ=YEARLY\r\nEND:VEVENT\r\n"
-         "END:VCALENDAR\r\n";
+  scratch.put("dates.ics",
+              "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//tests//EN\r\n"
+              "BEGIN:VEVENT\r\nUID:kim\r\nDTSTAMP:20260101T000000Z\r\nSUMMARY:Kim\r\n"
+              "DTSTART;VALUE=DATE:19900115\r\nRRULE:FREQ=YEARLY\r\nEND:VEVENT\r\n"
+              "END:VCALENDAR\r\n");
   run({"calendar", "2027", "--from", "12", "--ics", ics, "-o", pages.string()});
   const std::string january = readFile(pages / "2028-01.png");
   EXPECT_EQ(pixelDifference(january, monthPng(scratch, {"month", "2028", "1", "--design", "SNOWMAN",
@@ -221,7 +217,7 @@ TEST(CalendarFolder, EventsOfCalendarFilesStandOnEveryMonthAsOnTheMonthPage) {
       << "the birthday stands on the 15th";
 
   const TempFolder empty("empty");
-  std::ofstream(scratch / "broken.ics", std::ios::binary) << "BEGIN:VCALENDAR\r\n";
+  scratch.put("broken.ics", "BEGIN:VCALENDAR\r\n");
   const auto broken = runJkcal(
       {"calendar", "2027", "--ics", (scratch / "broken.ics").string(), "-o", empty.string()});
   EXPECT_EQ(broken.status, 2);
@@ -232,8 +228,8 @@ TEST(CalendarFolder, OccasionsStandOnEveryMonthAsOnTheMonthPage) {
   const TempFolder pages("pages");
   const TempFolder data("data");
   const TempFolder scratch("month");
-  writeMonthFile(data / "MAR");
-  writeMonthFile(data / "NOV");
+  data.put("MAR", KimsMonth);
+  data.put("NOV", KimsMonth);
   run({"calendar", "2031", "--occasions", "--data-dir", data.string(), "-o", pages.string()});
   for (const char* month : {"3", "11"}) {
     const std::string name = std::string("2031-") + (month[1] ? "" : "0") + month + ".png";
@@ -302,13 +298,13 @@ class UserDirs : public test::EnvironmentTest {
 
 TEST_F(UserDirs, EveryCommandReadsTheUsersFilesAndWritesWhereItIsTold) {
   fs::create_directories(home / "data" / "jkcal");
-  writeMonthFile(home / "data" / "jkcal" / "MAR");
+  home.put("data/jkcal/MAR", KimsMonth);
   const TempFolder out("out");
   const auto month = runJkcal(
       {"month", "2027", "3", "--user-dirs", "--occasions", "-o", (out / "m.png").string()});
   ASSERT_EQ(month.status, 0) << month.err;
   const TempFolder data("data");
-  writeMonthFile(data / "MAR");
+  data.put("MAR", KimsMonth);
   EXPECT_EQ(pixelDifference(
                 readFile(out / "m.png"),
                 monthPng(out, {"month", "2027", "3", "--occasions", "--data-dir", data.string()})),

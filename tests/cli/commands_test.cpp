@@ -6,6 +6,7 @@
 
 #include "month/month_scripts.h"
 #include "support/headless_run.h"
+#include "support/month_file.h"
 #include "support/png_pixels.h"
 #include "support/read_file.h"
 #include "support/run_command.h"
@@ -34,11 +35,7 @@ std::string withLineFeeds(const std::string& bytes) {
 // A month file holding these entries first and empty ones after them.
 TempFolder occasionFolder(const std::string& month, const std::vector<std::string>& entries) {
   TempFolder folder("data");
-  std::string bytes;
-  for (std::size_t i = 0; i < 80; ++i) {
-    bytes += '"' + (i < entries.size() ? entries[i] : std::string()) + "\"\r\n";
-  }
-  folder.put(month, bytes);
+  folder.put(month, test::monthFileBytes(entries));
   return folder;
 }
 

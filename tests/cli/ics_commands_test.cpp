@@ -7,6 +7,7 @@
 
 #include "cli/commands/ics_commands.h"
 #include "support/changed_environment.h"
+#include "support/month_file.h"
 #include "support/read_file.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
@@ -15,6 +16,7 @@ namespace jk {
 namespace {
 
 namespace fs = std::filesystem;
+using test::monthFileBytes;
 using test::readFile;
 using test::runJkcal;
 using test::TempFolder;
@@ -53,15 +55,6 @@ const std::vector<std::string> MixedEvents = {
     "SUMMARY:Picnic\r\nDTSTART;VALUE=DATE:20270704\r\n",
 };
 
-// A month file holding these entries first and empty ones after them.
-std::string monthFile(const std::vector<std::string>& entries) {
-  std::string bytes;
-  for (std::size_t i = 0; i < 80; ++i) {
-    bytes += '"' + (i < entries.size() ? entries[i] : std::string()) + "\"\r\n";
-  }
-  return bytes;
-}
-
 std::string pageWith(const std::vector<std::string>& args) {
   const TempFolder out("page");
   std::vector<std::string> all = {
@@ -74,7 +67,7 @@ std::string pageWith(const std::vector<std::string>& args) {
 
 std::string occasionPage(const std::vector<std::string>& marchEntries) {
   const TempFolder data("data");
-  data.put("MAR", monthFile(marchEntries));
+  data.put("MAR", monthFileBytes(marchEntries));
   return pageWith({"--occasions", "--data-dir", data.string()});
 }
 
@@ -113,7 +106,7 @@ TEST(IcsOnMonthPage, TheCalendarsMonthPagesTakeThemAlike) {
 TEST(IcsOnMonthPage, AfterTheMonthFileInOrderOfStartAcrossFiles) {
   const LocalZone zone("UTC");
   const TempFolder data("data");
-  data.put("MAR", monthFile({"Ann/4"}));
+  data.put("MAR", monthFileBytes({"Ann/4"}));
   data.put("late.ics",
            calendar({"SUMMARY:Late\r\nDTSTART:20270304T200000Z\r\n",
                      // Monthly on the 4th, one month left out.
@@ -126,7 +119,8 @@ TEST(IcsOnMonthPage, AfterTheMonthFileInOrderOfStartAcrossFiles) {
                      "SUMMARY:Dropped\r\nDTSTART;VALUE=DATE:20270305\r\nSTATUS:CANCELLED\r\n"}));
   // On the 4th: the file's Ann, then Rent (all day), Early, Late; the box shows two and "+2".
   const TempFolder expected("expected");
-  expected.put("MAR", monthFile({"Ann/4", "Rent/4", "Early/4", "Late/4", "Gone/11", "Gone/25"}));
+  expected.put("MAR",
+               monthFileBytes({"Ann/4", "Rent/4", "Early/4", "Late/4", "Gone/11", "Gone/25"}));
   const auto run = [&](const std::vector<std::string>& args) {
     const TempFolder out("page");
     std::vector<std::string> all = {"month", "2027", "3", "-o", (out / "p.png").string()};
@@ -204,7 +198,7 @@ TEST(IcsOnMonthPage, AFullBoxSaysHowManyMoreAndStandardErrorNamesThem) {
   ASSERT_EQ(month.status, 0) << month.err;
   EXPECT_EQ(month.err, line);
   const TempFolder data("data");
-  data.put("MAR", monthFile({"Alpha/10", "Echo/10", "A/10", "B/10", "C/10"}));
+  data.put("MAR", monthFileBytes({"Alpha/10", "Echo/10", "A/10", "B/10", "C/10"}));
   const TempFolder out("page");
   ASSERT_EQ(runJkcal({"month", "2027", "3", "-o", (out / "p.png").string(), "--occasions",
                       "--data-dir", data.string()})
@@ -341,10 +335,10 @@ TEST(ImportCommand, AddsTheYearlyEventsOnceAndCountsTheRest) {
   auto run = runJkcal(import);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "added 1, already there 0, left out 4 (not yearly)\n");
-  EXPECT_EQ(folder.month("MAR"), monthFile({"Kim/15"}));
+  EXPECT_EQ(folder.month("MAR"), monthFileBytes({"Kim/15"}));
   run = runJkcal(import);
   EXPECT_EQ(run.out, "added 0, already there 1, left out 4 (not yearly)\n");
-  EXPECT_EQ(folder.month("MAR"), monthFile({"Kim/15"}));
+  EXPECT_EQ(folder.month("MAR"), monthFileBytes({"Kim/15"}));
   for (const char* other : {"JAN", "JUL", "DEC"}) EXPECT_EQ(folder.month(other), "(none)");
 }
 
@@ -361,7 +355,7 @@ TEST(ImportCommand, ImpossibleDaysAreNotAdded) {
       runJkcal({"import", (folder.data / "days.ics").string(), "--data-dir", folder.data.string()});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "added 1, already there 0, left out 1 (not yearly), 3 (damaged)\n");
-  EXPECT_EQ(folder.month("FEB"), monthFile({"On 20000229/29"}));
+  EXPECT_EQ(folder.month("FEB"), monthFileBytes({"On 20000229/29"}));
   EXPECT_EQ(folder.month("APR"), "(none)");
 }
 
@@ -385,7 +379,7 @@ TEST(ImportCommand, TheReportLeavesOutWhatCountsNothing) {
 
 TEST(ImportCommand, NamesBecomeEntriesTheEditorCouldHaveTyped) {
   Folder folder;
-  folder.data.put("MAY", monthFile({"Ann/3", "", "Zo\x89/9"}));
+  folder.data.put("MAY", monthFileBytes({"Ann/3", "", "Zo\x89/9"}));
   const auto yearly = [](const std::string& name, const std::string& date) {
     return "SUMMARY:" + name + "\r\nDTSTART;VALUE=DATE:" + date + "\r\nRRULE:FREQ=YEARLY\r\n";
   };
@@ -404,16 +398,16 @@ TEST(ImportCommand, NamesBecomeEntriesTheEditorCouldHaveTyped) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "added 4, already there 1, left out 3 (not yearly)\n");
   EXPECT_EQ(folder.month("MAY"),
-            monthFile({"Ann/3", "Lukasz Kowa/10", "Zo\x89/9", "Say 'hi'/11", "?\?/12"}));
-  EXPECT_EQ(folder.month("FEB"), monthFile({"Leap/29"}));
+            monthFileBytes({"Ann/3", "Lukasz Kowa/10", "Zo\x89/9", "Say 'hi'/11", "?\?/12"}));
+  EXPECT_EQ(folder.month("FEB"), monthFileBytes({"Leap/29"}));
 }
 
 TEST(ImportCommand, AllOrNothing) {
   Folder folder;
   std::vector<std::string> full;
   for (int i = 1; i <= 80; ++i) full.push_back("Day " + std::to_string(i) + "/1");
-  folder.data.put("JAN", monthFile({"Kept/2"}));
-  folder.data.put("JUN", monthFile(full));
+  folder.data.put("JAN", monthFileBytes({"Kept/2"}));
+  folder.data.put("JUN", monthFileBytes(full));
   folder.data.put(
       "two.ics",
       calendar({"SUMMARY:New\r\nDTSTART;VALUE=DATE:20000105\r\nRRULE:FREQ=YEARLY\r\n",
@@ -442,9 +436,9 @@ TEST(ImportCommand, AllOrNothing) {
 
 TEST(ExportCommand, EveryEntryAsAYearlyAllDayEventWithAStableUid) {
   Folder folder;
-  folder.data.put("MAR", monthFile({"Kim/15", "No day", "", "Kim/15"}));
-  folder.data.put("FEB", monthFile({"Leap/29", "Late/30"}));
-  folder.data.put("DEC", monthFile({"Jos\x82/24"}));
+  folder.data.put("MAR", monthFileBytes({"Kim/15", "No day", "", "Kim/15"}));
+  folder.data.put("FEB", monthFileBytes({"Leap/29", "Late/30"}));
+  folder.data.put("DEC", monthFileBytes({"Jos\x82/24"}));
   const fs::path out = folder.data / "all.ics";
   const auto run = runJkcal({"export", "-o", out.string(), "--data-dir", folder.data.string()});
   ASSERT_EQ(run.status, 0) << run.err;

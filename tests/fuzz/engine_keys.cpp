@@ -15,6 +15,7 @@
 
 #include "support/faulty_calls.h"
 #include "support/key_storm.h"
+#include "support/month_file.h"
 #include "system/disk_file_store.h"
 
 namespace {
@@ -36,12 +37,6 @@ const fs::path& folder() {
   return data.path;
 }
 
-std::string monthFile(const std::string& first) {
-  std::string bytes = "\"" + first + "\"\r\n";
-  for (int i = 2; i <= 80; ++i) bytes += "\"\"\r\n";
-  return bytes;
-}
-
 void fail(const std::string& problem) {
   std::fprintf(stderr, "%s\n", problem.c_str());
   std::abort();
@@ -53,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 3) return 0;
   fs::remove_all(folder());
   fs::create_directories(folder());
-  std::ofstream(folder() / "JAN", std::ios::binary) << monthFile("Ann/1");
-  std::ofstream(folder() / "MAR", std::ios::binary) << monthFile("Smith, Jo/4");
+  std::ofstream(folder() / "JAN", std::ios::binary) << jk::test::monthFileBytes({"Ann/1"});
+  std::ofstream(folder() / "MAR", std::ios::binary) << jk::test::monthFileBytes({"Smith, Jo/4"});
 
   // Byte 0: the file fault (none, fail with EIO, fail with ENOSPC, cut off); byte 1: at which
   // call; byte 2: at which printer write the printer fails (0: never). The rest are keys.
@@ -90,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto& entry : fs::directory_iterator(folder())) {
     for (const char* month : Months) {
       if (jk::DiskFileStore::isPendingName(entry.path().filename().string(), month)) {
-        next.writeWholeFile(month, monthFile("after"));
+        next.writeWholeFile(month, jk::test::monthFileBytes({"after"}));
       }
     }
   }

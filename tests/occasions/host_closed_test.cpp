@@ -3,7 +3,6 @@
 #include <unistd.h>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,7 @@
 #include "occasions/occasion_database.h"
 #include "platform/failure.h"
 #include "support/faulty_calls.h"
-#include "support/read_file.h"
+#include "support/month_file.h"
 #include "support/temp_folder.h"
 #include "support/typed_keys.h"
 #include "system/disk_file_store.h"
@@ -27,12 +26,6 @@ ScriptedHost::Setup closingAtTheEnd() {
   return {.closeWhenUsedUp = true};
 }
 
-std::string entryLines(const std::string& first) {
-  std::string bytes = "\"" + first + "\"\r\n";
-  for (int i = 2; i <= 80; ++i) bytes += "\"\"\r\n";
-  return bytes;
-}
-
 // Closing the window while the list is open keeps every finished edit and no half-done one.
 TEST(OccasionHostClosed, SavesTheFinishedEditsAndLetsTheCloseThrough) {
   const test::TempFolder own("data");
@@ -41,10 +34,10 @@ TEST(OccasionHostClosed, SavesTheFinishedEditsAndLetsTheCloseThrough) {
     const char* typed;
     std::string saved;
   } cases[] = {
-      {"", entryLines("")},
-      {"e1\rAnn\r3\r", entryLines("Ann/3")},
-      {"e1\rAnn\r3\re1\rBo\r", entryLines("Ann/3")},  // closed while the day is asked
-      {"e1\rAnn\r3\rd1", entryLines("Ann/3")},        // closed inside the number prompt
+      {"", test::monthFileBytes({})},
+      {"e1\rAnn\r3\r", test::monthFileBytes({"Ann/3"})},
+      {"e1\rAnn\r3\re1\rBo\r", test::monthFileBytes({"Ann/3"})},  // closed while the day is asked
+      {"e1\rAnn\r3\rd1", test::monthFileBytes({"Ann/3"})},        // closed inside the number prompt
   };
   for (const auto& c : cases) {
     fs::remove(folder / "JUN");
@@ -52,7 +45,7 @@ TEST(OccasionHostClosed, SavesTheFinishedEditsAndLetsTheCloseThrough) {
     DiskFileStore files(folder);
     Platform platform(host, files);
     EXPECT_THROW(runOccasionDatabase(platform, {"JUN", "JUNE"}), HostClosed) << c.typed;
-    EXPECT_EQ(test::readFile(folder / "JUN"), c.saved) << c.typed;
+    EXPECT_EQ(own.read("JUN"), c.saved) << c.typed;
   }
 }
 
@@ -61,7 +54,7 @@ TEST(OccasionHostClosed, SavesTheFinishedEditsAndLetsTheCloseThrough) {
 TEST(OccasionHostClosed, AFailedSaveOnTheWayOutSaysWhy) {
   const test::TempFolder own("data");
   const fs::path folder = own.path();
-  std::ofstream(folder / "JUN", std::ios::binary) << entryLines("Old/1");
+  own.put("JUN", test::monthFileBytes({"Old/1"}));
   test::FaultyCalls calls;
   calls.arm(test::FaultyCalls::Fault::Fail, 1, ENOSPC, test::FaultyCalls::Call::Write);
   ScriptedHost host(test::typedKeys("e1\rAnn\r3\r"), closingAtTheEnd());
@@ -77,7 +70,7 @@ TEST(OccasionHostClosed, AFailedSaveOnTheWayOutSaysWhy) {
   EXPECT_EQ(
       host.messages(),
       std::vector<std::string>{"JUN: cannot save: No space left on device (the old file is kept)"});
-  EXPECT_EQ(test::readFile(folder / "JUN"), entryLines("Old/1"));
+  EXPECT_EQ(own.read("JUN"), test::monthFileBytes({"Old/1"}));
 }
 
 TEST(OccasionHostClosed, EscapeSavesAndLeavesTheGraphicsMode) {
@@ -88,7 +81,7 @@ TEST(OccasionHostClosed, EscapeSavesAndLeavesTheGraphicsMode) {
   Platform platform(host, files);
   runOccasionDatabase(platform, {"JUN", "JUNE"});
   EXPECT_EQ(platform.screen().mode(), ScreenMode::Graphics);
-  EXPECT_EQ(test::readFile(folder / "JUN"), entryLines(""));
+  EXPECT_EQ(own.read("JUN"), test::monthFileBytes({}));
 }
 
 }  // namespace

@@ -4,12 +4,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
+#include <vector>
 
 #include "support/changed_environment.h"
 #include "support/fifo_reader.h"
 #include "support/headless_run.h"
+#include "support/month_file.h"
 #include "support/read_file.h"
 #include "support/temp_folder.h"
 
@@ -26,10 +27,13 @@ const std::string SheetOfJanuary = "{Right}{Down}{Enter}{Enter}{Esc}y";  // list
 
 // A data folder whose JAN fills the sheet: 40 rows of two long entries, over 3,000 bytes.
 test::TempFolder fullJanuary() {
+  std::vector<std::string> entries;
+  for (int i = 1; i <= 80; ++i) {
+    entries.push_back("Occasion number " + std::to_string(i) + " of the month/" +
+                      std::to_string(i % 28 + 1));
+  }
   test::TempFolder folder("data");
-  std::ofstream file(folder / "JAN", std::ios::binary);
-  for (int i = 1; i <= 80; ++i)
-    file << "\"Occasion number " << i << " of the month/" << i % 28 + 1 << "\"\r\n";
+  folder.put("JAN", test::monthFileBytes(entries));
   return folder;
 }
 
