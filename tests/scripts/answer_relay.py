@@ -2,7 +2,9 @@
 """A terminal that answers the graphics queries late or never, for the tests: runs COMMAND on a
 pseudo-terminal of its own inside the terminal it was started in, passing everything through
 but the queries, which it takes out of the output. 'slow' answers them, as a sixel and kitty
-terminal would, DELAY seconds after they were asked (and then touches DONE); 'none' never does.
+terminal would, once they were asked and the file DONE.now is there (the test makes it when it
+wants the answer to come), DELAY seconds later, and then touches DONE; 'none' never answers.
+Images (sixel or kitty) are taken out of the output too; the first one touches DONE.image.
 
     answer_relay.py slow|none DELAY DONE COMMAND...
 """
@@ -18,24 +20,29 @@ import tty
 
 QUERIES = [b"\033[c", b"\033[14t", b"\033[16t", b"\033[?2;1;0S", b"\033[?2;4;0S"]
 KITTY = (b"\033_G", b"\033\\")
+SIXEL = (b"\033P", b"\033\\")
 ANSWERS = (b"\033_Gi=31;OK\033\\\033[?2;0;880;765S\033[?2;0;1000;1000S"
            b"\033[4;765;880t\033[6;17;8t\033[?62;4;22c")
 
 
 def take_queries(data):
-    """The output without the queries; what may be the start of one is held for the next read."""
-    asked = False
+    """The output without the queries and images, whether it asked and whether it held an image;
+    what may be the start of one is held for the next read."""
+    asked = image = False
     out = b""
     while data:
         at = data.find(b"\033")
         if at < 0:
-            return out + data, b"", asked
+            return out + data, b"", asked, image
         out += data[:at]
         data = data[at:]
-        if data.startswith(KITTY[0]):
-            end = data.find(KITTY[1])
+        framed = [f for f in (KITTY, SIXEL) if data.startswith(f[0])]
+        if framed:
+            end = data.find(framed[0][1])
             if end < 0:
-                return out, data, asked
+                return out, data, asked, image
+            if framed[0] == SIXEL or b"a=q" not in data[:end]:
+                image = True
             data = data[end + 2:]
             continue
         whole = [q for q in QUERIES if data.startswith(q)]
@@ -43,11 +50,11 @@ def take_queries(data):
             asked = True
             data = data[len(whole[0]):]
             continue
-        if any(q.startswith(data) for q in QUERIES + [KITTY[0]]):
-            return out, data, asked
+        if any(q.startswith(data) for q in QUERIES + [KITTY[0], SIXEL[0]]):
+            return out, data, asked, image
         out += data[:1]
         data = data[1:]
-    return out, b"", asked
+    return out, b"", asked, image
 
 
 def main():
@@ -66,10 +73,15 @@ def main():
     saved = termios.tcgetattr(0)
     tty.setraw(0)
     held = b""
-    answer_at = None
+    asked_at = answer_at = None
     try:
         while True:
-            timeout = None if answer_at is None else max(0.0, answer_at - time.time())
+            if asked_at is not None and answer_at is None and os.path.exists(done + ".now"):
+                answer_at = time.time() + delay
+            if answer_at is not None:
+                timeout = max(0.0, answer_at - time.time())
+            else:
+                timeout = None if asked_at is None else 0.1  # looks for DONE.now
             try:
                 ready, _, _ = select.select([0, master], [], [], timeout)
             except InterruptedError:
@@ -77,7 +89,7 @@ def main():
             if answer_at is not None and time.time() >= answer_at:
                 os.write(master, ANSWERS)
                 open(done, "w").close()
-                answer_at = None
+                answer_at = asked_at = None
             if master in ready:
                 try:
                     data = os.read(master, 65536)
@@ -85,10 +97,12 @@ def main():
                     break
                 if not data:
                     break
-                out, held, asked = take_queries(held + data)
+                out, held, asked, image = take_queries(held + data)
                 os.write(1, out)
-                if asked and mode == "slow" and answer_at is None and not os.path.exists(done):
-                    answer_at = time.time() + delay
+                if image and not os.path.exists(done + ".image"):
+                    open(done + ".image", "w").close()
+                if asked and mode == "slow" and asked_at is None and not os.path.exists(done):
+                    asked_at = time.time()
             if 0 in ready:
                 os.write(master, os.read(0, 4096))
     finally:

@@ -1,7 +1,8 @@
 #!/bin/sh
-# A terminal that answers the start's graphics queries late (slow: a second after the program
-# stopped waiting, while a year is being typed) or never (none), in tmux: the program starts
-# with text cells all the same, and no answer is shown or taken as keys.
+# A terminal that answers the start's graphics queries late (slow: after the program stopped
+# waiting, while a year is being typed) or never (none), in tmux: the program starts with text
+# cells all the same, and no answer is shown or taken as keys; late answers are taken up from
+# then on (the menu comes back as an image), and without answers it stays cells.
 #   terminal_answers.sh JKCAL slow|none
 set -u
 jkcal="$1"
@@ -31,7 +32,7 @@ echo \$? >"$dir/status"
 exec sleep 600
 EOS
 chmod +x "$dir/run.sh"
-$tmux new-session -d -x 100 -y 30 -s jk "$dir/run.sh" "$relay" "$case_" 1.5 "$dir/answered" \
+$tmux new-session -d -x 100 -y 30 -s jk "$dir/run.sh" "$relay" "$case_" 0.3 "$dir/answered" \
   "$jkcal" --host terminal --data-dir "$dir/data" --dump-dir "$dir"
 screen() { $tmux capture-pane -p -t jk; }
 waitFor() {  # TEXT SECONDS
@@ -54,7 +55,8 @@ keys Down Enter
 waitFor "Enter year for this calendar:" 5 || fail "no year prompt"
 keys 1 9
 if [ "$case_" = slow ]; then
-  for _ in $(seq 50); do [ -e "$dir/answered" ] && break; sleep 0.1; done
+  touch "$dir/answered.now"
+  for _ in $(seq 100); do [ -e "$dir/answered" ] && break; sleep 0.1; done
   [ -e "$dir/answered" ] || fail "the relay did not answer"
   sleep 0.3
 else
@@ -68,4 +70,15 @@ waitFor "[P] Print" 5 || fail "the year was not 1987 as typed"
 keys d
 waitFor "1987" 5 || fail "no 1987 calendar"
 noAnswerShown
+# Past the page's other two thirds, back to the menu.
+keys Enter
+keys Enter
+keys Enter
+if [ "$case_" = slow ]; then
+  for _ in $(seq 100); do [ -e "$dir/answered.image" ] && break; sleep 0.1; done
+  [ -e "$dir/answered.image" ] || fail "the late answers were not taken up: no image"
+else
+  waitFor "►MONTHLY CALENDAR" 5 || fail "no menu in cells at the end"
+  [ -e "$dir/answered.image" ] && fail "an image to a terminal that never answered"
+fi
 echo "terminal answers $case_: ok"

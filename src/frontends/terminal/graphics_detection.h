@@ -11,8 +11,10 @@ namespace jk {
 enum class ImageProtocol { Sixel, Kitty };
 
 // How long the start waits for the terminal's answers; one that answers nothing in this time is
-// a text terminal.
-constexpr int GraphicsAnswerMilliseconds = 200;
+// a text terminal. The wait ends with the last answer, which a terminal on this machine gives
+// within milliseconds; the second is for a busy machine or a slow link, where a shorter wait
+// would take an image terminal for text.
+constexpr int GraphicsAnswerMilliseconds = 1000;
 
 // What the start asks of the terminal: the kitty graphics query (when `askKitty`), the sixel
 // geometry (the current, then the largest), the text area and the cell in pixels, and last the

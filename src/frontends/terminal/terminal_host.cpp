@@ -98,8 +98,10 @@ TerminalHost::TerminalHost(std::unique_ptr<PrinterDevice> printer,
 }
 
 // Asks the terminal how it shows images and waits a moment for the answers; keys typed
-// meanwhile wait in order, and answers that come later are taken out as they come.
+// meanwhile wait in order, and answers that come later are taken out as they come and then
+// taken up (takeLateAnswers).
 void TerminalHost::askForGraphics(TerminalGraphics graphics) {
+  graphics_ = graphics;
   if (graphics == TerminalGraphics::None) {
     painter_.emplace(GraphicsSupport{});
     return;
@@ -124,6 +126,16 @@ void TerminalHost::askForGraphics(TerminalGraphics graphics) {
   clearok(stdscr, TRUE);
   painter_.emplace(graphicsSupport(graphics, answers_.answers(), terminalPixels(), COLS, LINES));
   painter_->relayout(COLS, LINES);
+  answersLate_ = !answers_.answers().deviceAttributes;
+}
+
+// A terminal that answered after the start stopped waiting (a busy machine, a slow link): its
+// answers count from now on, and the screen is drawn again as they say.
+void TerminalHost::takeLateAnswers() {
+  answersLate_ = false;
+  eraseImage();
+  painter_.emplace(graphicsSupport(graphics_, answers_.answers(), terminalPixels(), COLS, LINES));
+  resized();
 }
 
 // Said once for each change: where the graphics screens are drawn in cells, why, and that a
@@ -193,6 +205,7 @@ void TerminalHost::readKeys() {
   }
   answers_.endOfInput(keys);
   for (const TerminalInput& input : keys) takeKey(input);
+  if (answersLate_ && answers_.answers().deviceAttributes) takeLateAnswers();
 }
 
 void TerminalHost::takeKey(TerminalInput input) {

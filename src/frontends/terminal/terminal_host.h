@@ -54,6 +54,7 @@ class TerminalHost : public InteractiveHost {
   void readKeys();
   void takeKey(TerminalInput input);
   void askForGraphics(TerminalGraphics graphics);
+  void takeLateAnswers();
   void sayHowPicturesShow();
   void showImage(const Frame& frame);
   void eraseImage();
@@ -71,6 +72,8 @@ class TerminalHost : public InteractiveHost {
   SignalWatch signals_;
   CursesSession session_;
   AnswerFilter answers_;
+  TerminalGraphics graphics_ = TerminalGraphics::Auto;
+  bool answersLate_ = false;  // the start stopped waiting before the terminal answered
   std::optional<ImagePainter> painter_;
   std::array<char32_t, CellCount> cells_{};
   ScreenPixels pixels_{};
