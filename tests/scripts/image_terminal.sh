@@ -29,12 +29,33 @@ fail() {
 }
 mkdir "$work/data" "$work/snap"
 
-# What the page looks like: the headless snapshot.
-printf '%s' '{Enter}1987{Enter}{Down}{Down}{Enter}{Enter}' \
+# What the menu and the page look like: the headless snapshots.
+printf '%s' '{Snap menu}{Enter}1987{Enter}{Down}{Down}{Enter}{Enter}' \
   '{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}{Snap page}' >"$work/page.keys"
 "$jkcal" --headless --keys "$work/page.keys" --out "$work/snap" --data-dir "$work/data" ||
   fail "no headless snapshot"
+convert "$work/snap/menu.png" -colorspace gray -depth 8 "$work/menu.pgm"
 convert "$work/snap/page.png" -colorspace gray -depth 8 "$work/page.pgm"
+
+# onScreen PGM: the picture is on the screen now.
+onScreen() {
+  import -window root "$work/shot.png" 2>/dev/null &&
+    convert "$work/shot.png" -colorspace gray -depth 8 "$work/shot.pgm" &&
+    "$match" "$work/shot.pgm" "$1" >/dev/null
+}
+# waitFor [not] PGM: until the picture is (or is no longer) on the screen, for up to two minutes,
+# however busy the machine is.
+waitFor() {
+  want=0
+  [ "$1" = not ] && { want=1; shift; }
+  deadline=$(($(date +%s) + 120))
+  while [ "$(date +%s)" -lt "$deadline" ]; do
+    onScreen "$1"
+    [ $? -eq "$want" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
 
 . "$(dirname "$0")/x_server.sh"
 startXServer 1280x1024x24
@@ -64,22 +85,18 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$win" ] || fail "no $terminal window"
-sleep 1.5
+# Keys typed before the program reads them would go to the terminal's own start-up.
+waitFor "$work/menu.pgm" || fail "the menu is not on the screen"
 # Terminals take no synthetic key events: real ones (XTEST) go where the pointer is.
 xdotool mousemove 400 300
 keys() { for k in "$@"; do xdotool key "$k"; sleep 0.15; done; }
 keys Return 1 9 8 7 Return Down Down Return Return Down Down Down Down Down Down Down Down Down Return
-sleep 1.5
-import -window root "$work/shot.png"
-convert "$work/shot.png" -colorspace gray -depth 8 "$work/shot.pgm"
-"$match" "$work/shot.pgm" "$work/page.pgm" || fail "the page is not on the screen"
+waitFor "$work/page.pgm" || fail "the page is not on the screen"
 
 # Enter ends the page, Enter again goes to the menu, q quits: the image goes with the program.
 keys Return Return q
-for _ in $(seq 50); do [ -s "$work/status" ] && break; sleep 0.1; done
+deadline=$(($(date +%s) + 60))
+while [ ! -s "$work/status" ] && [ "$(date +%s)" -lt "$deadline" ]; do sleep 0.1; done
 [ "$(cat "$work/status" 2>/dev/null)" = 0 ] || fail "the program did not end normally"
-sleep 0.5
-import -window root "$work/after.png"
-convert "$work/after.png" -colorspace gray -depth 8 "$work/after.pgm"
-"$match" "$work/after.pgm" "$work/page.pgm" >/dev/null && fail "the image stayed after the end"
+waitFor not "$work/page.pgm" || fail "the image stayed after the end"
 echo "$terminal image ($lang): ok"
