@@ -4,7 +4,7 @@
 # each keep the confirmed edits of the occasion list being edited; a failure shows in the title; no display means a one-line refusal.
 set -u
 jkcal="$1"
-for tool in Xvfb xdotool xprop; do
+for tool in Xvfb xdotool xprop xwininfo; do
   command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 work=$(mktemp -d)
@@ -44,10 +44,34 @@ start() {
     sleep 0.1
   done
   [ -n "$win" ] || fail "no window"
-  sleep 0.8  # keys sent before the window is mapped are lost
+  # Keys sent before the window is mapped are lost.
+  for _ in $(seq 600); do
+    xwininfo -id "$win" 2>/dev/null | grep -q "IsViewable" && break
+    sleep 0.1
+  done
+  settled
 }
-keys() { xdotool key --window "$win" "$@"; sleep 0.2; }
-text() { xdotool type --window "$win" "$1"; sleep 0.2; }
+# Waits until the program has taken every key sent so far: it rests until input, so it is done
+# once it sleeps and its processor time stands still for a while (up to a minute on a busy
+# machine). xdotool returns once the X server has taken its events.
+settled() {
+  last=""
+  still=0
+  for _ in $(seq 600); do
+    now=$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | awk '{ print $1, $12 + $13 }')
+    [ -n "$now" ] || return 0  # ended
+    case "$now" in
+      S*) if [ "$now" = "$last" ]; then still=$((still + 1)); else still=0; fi ;;
+      *) still=0 ;;
+    esac
+    [ "$still" -ge 3 ] && return 0
+    last=$now
+    sleep 0.1
+  done
+  fail "the program is still busy after a minute"
+}
+keys() { xdotool key --window "$win" "$@"; settled; }
+text() { xdotool type --window "$win" "$1"; settled; }
 # Waits for the program to end; its exit status in $status.
 ended() {
   status=0
@@ -59,10 +83,8 @@ ended() {
 edit_january() {
   keys Right Down Return
   keys Return
-  sleep 0.3
   text e1; keys Return; text Ann; keys Return; text 3; keys Return
   text e2; keys Return; text Half
-  sleep 0.5
 }
 first_entry() { head -1 "$work/data/JAN" 2>/dev/null | tr -d '\r'; }
 # Every confirmed edit is kept, and nothing half typed: "$1" names the way the program ended.
@@ -113,11 +135,9 @@ stderr_gone=1
 start --printer "pdf:$work/data"
 keys Right Down Return
 keys Return
-sleep 0.3
 text e1; keys Return; text Ann; keys Return; text 3; keys Return
 text e2; keys Return; text Bob; keys Return; text 4; keys Return
 keys F12
-sleep 0.5
 kill -TERM "$pid"
 ended
 exec 3>&-
