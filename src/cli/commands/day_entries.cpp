@@ -1,6 +1,7 @@
 #include "cli/commands/day_entries.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -21,7 +22,13 @@ std::map<MonthKey, std::vector<DayEntry>> monthEvents(const std::vector<IcsCalen
                                                       CalendarDate first, CalendarDate last) {
   std::vector<EventDay> days;
   for (const IcsCalendar& calendar : calendars) {
-    for (EventDay& day : calendar.eventDays(first, last)) days.push_back(std::move(day));
+    std::vector<EventDay> more = calendar.eventDays(first, last);
+    if (days.empty()) {
+      days = std::move(more);  // taken as it is: a file of many events has as many days
+    } else {
+      days.insert(days.end(), std::make_move_iterator(more.begin()),
+                  std::make_move_iterator(more.end()));
+    }
   }
   std::stable_sort(days.begin(), days.end(),
                    [](const EventDay& a, const EventDay& b) { return a.start < b.start; });

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "system/ical/civil_days.h"
+#include "system/ical/every_year.h"
 #include "system/ical/fine_rule.h"
 #include "system/ical/ical_calendar.h"
 
@@ -248,6 +249,22 @@ void followFineRule(const icalrecurrencetype& rule, EventDays& days, const Exclu
   }
 }
 
+// A rule that comes back on DTSTART's month and day every year: each year's occurrence by the
+// calendar alone (none in a year without 29 February for a start on it). libical's iterator is
+// left for the other rules, as it opens an ICU calendar for every rule it follows, which takes
+// time for each rule and megabytes of ICU's data for the first.
+void followEveryYear(EventDays& days, const Exclusions& excluded) {
+  const icaltimetype& start = days.start();
+  const long long earliest = floorDay(days.earliestStartFor(days.first()));
+  const int lastYear = civilFromDays(days.last() + 1).year;
+  for (int year = std::max(start.year, civilFromDays(earliest).year); year <= lastYear; ++year) {
+    icaltimetype at = start;
+    at.year = year;
+    if (at.day > icaltime_days_in_month(at.month, year)) continue;
+    if (!excluded.has(at, days.zone())) days.add(at);
+  }
+}
+
 void expandEvent(const IcalEvent& event, EventDays& days, Exclusions excluded) {
   for (const icaltimetype& t : event.leftOut) excluded.add(t, days.zone());
   excluded.sort();
@@ -255,6 +272,8 @@ void expandEvent(const IcalEvent& event, EventDays& days, Exclusions excluded) {
     const icalrecurrencetype rule = icalrecurrencetype_from_string(text.c_str());
     if (FineRule::fine(rule)) {
       followFineRule(rule, days, excluded);
+    } else if (everyYear(rule, days.start())) {
+      followEveryYear(days, excluded);
     } else {
       followRule(rule, days, excluded);
     }
