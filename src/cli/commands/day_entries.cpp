@@ -15,11 +15,17 @@ namespace {
 
 using MonthKey = std::pair<int, int>;  // year, month
 
-// The events of the files on the days of the months from `first` to `last`, by month, each
-// month's in order of start (the files' order, and each file's, where two start at once). Every
-// file's events are followed once over all those months.
-std::map<MonthKey, std::vector<DayEntry>> monthEvents(const std::vector<IcsCalendar>& calendars,
-                                                      CalendarDate first, CalendarDate last) {
+// The days from `first` to `last` on which the events of the files stand, in the files' order
+// and each file's. Every file is read first, so that a broken one stops the command before it
+// writes anything; each file's events are followed once over all those days, and let go when
+// this returns.
+std::vector<EventDay> filesEventDays(const std::vector<std::string>& paths, CalendarDate first,
+                                     CalendarDate last) {
+  std::vector<IcsCalendar> calendars;
+  for (const std::string& path : paths) {
+    calendars.push_back(IcsCalendar::read(path));
+    for (const std::string& note : calendars.back().notes()) sayOnStandardError(note);
+  }
   std::vector<EventDay> days;
   for (const IcsCalendar& calendar : calendars) {
     std::vector<EventDay> more = calendar.eventDays(first, last);
@@ -30,6 +36,12 @@ std::map<MonthKey, std::vector<DayEntry>> monthEvents(const std::vector<IcsCalen
                   std::make_move_iterator(more.end()));
     }
   }
+  return days;
+}
+
+// Those days by month, each month's in order of start (where two start at once, in the order
+// given).
+std::map<MonthKey, std::vector<DayEntry>> monthEntries(std::vector<EventDay> days) {
   std::stable_sort(days.begin(), days.end(),
                    [](const EventDay& a, const EventDay& b) { return a.start < b.start; });
   std::map<MonthKey, std::vector<DayEntry>> months;
@@ -43,17 +55,11 @@ std::map<MonthKey, std::vector<DayEntry>> monthEvents(const std::vector<IcsCalen
 
 DayEntrySource moreDayEntries(const Options& options, MonthSpan shown) {
   if (options.ics.empty()) return {};
-  // Every file is read now, so that a broken one stops the command before it writes anything.
-  std::vector<IcsCalendar> calendars;
-  for (const std::string& path : options.ics) {
-    calendars.push_back(IcsCalendar::read(path));
-    for (const std::string& note : calendars.back().notes()) sayOnStandardError(note);
-  }
   const CalendarDate first{shown.firstYear, shown.firstMonth, 1};
   const int lastMonthIndex = shown.firstYear * 12 + shown.firstMonth - 1 + shown.months - 1;
   const CalendarDate last{lastMonthIndex / 12, lastMonthIndex % 12 + 1, 31};
   auto months = std::make_shared<std::map<MonthKey, std::vector<DayEntry>>>(
-      monthEvents(calendars, first, last));
+      monthEntries(filesEventDays(options.ics, first, last)));
   return [months](int year, int month) {
     const auto found = months->find({year, month});
     return found == months->end() ? std::vector<DayEntry>() : found->second;
