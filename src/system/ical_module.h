@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "system/ics_text_pieces.h"
+
 namespace jk {
 
 // A day of the calendar.
@@ -58,9 +60,10 @@ struct IcalCalendar;
 
 // What the iCalendar module (libical) offers.
 struct IcalModule {
-  // Parses a file's text; nothing, and the reason in `error`, when it is no calendar at all.
-  // Events and time zones that cannot be read are left out and listed by `damage`.
-  IcalCalendar* (*parse)(std::string_view text, std::string& error);
+  // Reads a file's text, going through it twice; nothing, and the reason in `error`, when it is
+  // no calendar at all. Events and time zones that cannot be read are left out and listed by
+  // `damage`.
+  IcalCalendar* (*parse)(IcsTextPieces& text, std::string& error);
   void (*release)(IcalCalendar* calendar);
   std::vector<IcsDamage> (*damage)(const IcalCalendar& calendar);
   // Every day from `first` to `last` on which an event stands: once for each day of an event

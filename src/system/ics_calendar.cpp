@@ -24,12 +24,16 @@ IcsCalendar IcsCalendar::read(const std::filesystem::path& path) {
   IcalCalendar* parsed = nullptr;
   const IcalModule* loaded = nullptr;
   {
-    // The text is let go once read: the events keep what they need of it.
-    const std::string text = icsFileText(path.string(), shown);
+    // The file is read through twice in pieces, and closed once read: the events keep what
+    // they need of it.
+    IcsFileText text(path.string(), shown);
     loaded = &icalModule();
-    const IcalModule& module = *loaded;
     std::string error;
-    parsed = module.parse(text, error);
+    parsed = loaded->parse(text, error);
+    if (!text.failure().empty()) {
+      if (parsed) loaded->release(parsed);
+      throw IcsError(text.failure());
+    }
     if (!parsed)
       throw IcsError(shown + " is not a usable iCalendar file: " + shownText(cutValue(error)));
   }

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
+
+#include "system/ics_text_pieces.h"
 
 namespace jk {
 
@@ -20,8 +23,32 @@ inline constexpr std::size_t MaxIcsFileBytes = 64u << 20;
 inline constexpr int IcsPipeFirstByteMs = 1800;
 inline constexpr int IcsPipeSilenceMs = 30000;
 
-// The bytes of an iCalendar file, `shown` naming it in a refusal: a plain file or a pipe
-// (`<(...)`, /dev/stdin); a folder or a device is refused at once. Throws IcsError.
-std::string icsFileText(const std::string& path, const std::string& shown);
+// The text of an iCalendar file, `shown` naming it in a refusal. A plain file is read a piece
+// at a time, from its beginning again at each restart, so that it is never held whole; a pipe
+// (`<(...)`, /dev/stdin), which can be read only once, is read whole when the file is opened.
+// A folder or a device is refused at once. The constructor throws IcsError; a failure while
+// reading on ends the text and is kept for failure().
+class IcsFileText final : public IcsTextPieces {
+ public:
+  IcsFileText(const std::string& path, const std::string& shown);
+  ~IcsFileText() override;
+  IcsFileText(const IcsFileText&) = delete;
+  IcsFileText& operator=(const IcsFileText&) = delete;
+
+  void restart() override;
+  bool next(std::string& text) override;
+  // Why the text ended before the file did ("cannot read FILE: ..."), or empty.
+  const std::string& failure() const { return failure_; }
+
+ private:
+  void fail(const std::string& why);
+
+  std::string shown_;
+  int fd_ = -1;
+  std::size_t read_ = 0;  // the bytes of a plain file read since the last restart
+  std::string pipeText_;
+  std::optional<IcsTextInMemory> pipe_;
+  std::string failure_;
+};
 
 }  // namespace jk

@@ -24,8 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int firstMonth = (data[0] | (data[1] & 0x0f) << 8) % ((2380 - 1810 + 1) * 12);
   const int months = (data[1] >> 4) % 12 + 1;
   const std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
+  // The text in small pieces, so that lines and folds are cut anywhere between two of them.
+  jk::IcsTextInMemory pieces(text, 1 + size % 61);
   std::string error;
-  jk::IcalCalendar* calendar = jk::parseIcal(text, error);
+  jk::IcalCalendar* calendar = jk::parseIcal(pieces, error);
   if (!calendar) {
     check(!error.empty());
     return 0;

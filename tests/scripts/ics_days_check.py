@@ -160,6 +160,39 @@ def expected(case, found, first, last, local):
     return days
 
 
+def folded(text):
+    """Every line longer than 40 bytes folded after each 40."""
+    lines = []
+    for line in text.split("\r\n"):
+        parts = [line[i:i + 40] for i in range(0, len(line), 40)] or [""]
+        lines.append("\r\n ".join(parts))
+    return "\r\n".join(lines)
+
+
+def pieces_check(work, path):
+    """The same days, however the text is cut into pieces for the reader, with any line ends and
+    folds: the number of failures."""
+    def days(file, piece):
+        run = subprocess.run([TOOL, file, "2027-01-01", "2027-12-31", str(piece)],
+                             env=dict(os.environ, TZ="Europe/Berlin"), capture_output=True,
+                             text=True, timeout=60)
+        return run.returncode, run.stdout, run.stderr
+    text = open(path, newline="").read()
+    want = days(path, 65536)
+    failures = 0
+    for name, variant in (("CR LF", text), ("LF", text.replace("\r\n", "\n")),
+                          ("CR", text.replace("\r\n", "\r")),
+                          ("folded", folded(text))):
+        file = os.path.join(work, "variant.ics")
+        with open(file, "w", newline="") as f:
+            f.write(variant)
+        for piece in (1, 2, 3, 7, 65536):
+            if days(file, piece) != want:
+                failures += 1
+                print("FAIL: %s line ends in pieces of %d bytes read otherwise" % (name, piece))
+    return failures
+
+
 def main():
     failures = 0
     with tempfile.TemporaryDirectory() as work:
@@ -190,6 +223,7 @@ def main():
                         print("FAIL: case %d %s in %s, %s: missing %s, extra %s" % (
                             n, case[2], local, first.year, sorted(want - have)[:5],
                             sorted(have - want)[:5]))
+        failures += pieces_check(work, path)
     if failures:
         return 1
     print("ics days check: ok, %d cases in %d zones" % (len(CASES), len(LOCAL_ZONES)))

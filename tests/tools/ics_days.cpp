@@ -1,6 +1,7 @@
-// ics_days FILE.ics FIRST LAST: the days from FIRST to LAST (YYYY-MM-DD) the file's events stand
-// on in the local zone (TZ), one "YYYY-MM-DD NAME" line each, and the parts left out on standard
-// error. For comparing the reader with a second reader of the same file.
+// ics_days FILE.ics FIRST LAST [PIECE_BYTES]: the days from FIRST to LAST (YYYY-MM-DD) the
+// file's events stand on in the local zone (TZ), one "YYYY-MM-DD NAME" line each, and the parts
+// left out on standard error; the file handed to the reader in pieces of PIECE_BYTES (64 KiB
+// unless said). For comparing the reader with a second reader of the same file.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -20,15 +21,17 @@ jk::CalendarDate date(const char* text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "usage: ics_days FILE.ics FIRST LAST\n";
+  if (argc != 4 && argc != 5) {
+    std::cerr << "usage: ics_days FILE.ics FIRST LAST [PIECE_BYTES]\n";
     return 2;
   }
   std::ifstream file(argv[1], std::ios::binary);
   std::stringstream text;
   text << file.rdbuf();
+  const std::string whole = text.str();
+  jk::IcsTextInMemory pieces(whole, argc == 5 ? std::stoul(argv[4]) : 64u << 10);
   std::string error;
-  jk::IcalCalendar* calendar = jk::parseIcal(text.str(), error);
+  jk::IcalCalendar* calendar = jk::parseIcal(pieces, error);
   if (!calendar) {
     std::cerr << error << "\n";
     return 2;

@@ -47,6 +47,8 @@ namespace jk {
 // A time of the file's, checked: every field in its range.
 bool usableTime(const icaltimetype& t);
 
+IcalCalendar* parseIcal(IcsTextPieces& text, std::string& error);
+// The same for a text held whole.
 IcalCalendar* parseIcal(std::string_view text, std::string& error);
 void releaseIcal(IcalCalendar* calendar);
 std::vector<IcsDamage> icalDamage(const IcalCalendar& calendar);

@@ -194,29 +194,70 @@ std::string readEvent(const IcsComponent& c, ZoneNames& zones, IcalEvent& event)
   return {};
 }
 
+// Where the last whole line of `text` ends, looked for from `from` on (the bytes before it were
+// looked at before): after a line break that the next line does not continue. 0 when none does.
+std::size_t wholeLinesEnd(std::string_view text, std::size_t from) {
+  std::size_t end = 0;
+  for (std::size_t i = std::max<std::size_t>(from, 1); i < text.size(); ++i) {
+    const char before = text[i - 1];
+    const bool lineBreak = before == '\n' || (before == '\r' && text[i] != '\n');
+    if (lineBreak && text[i] != ' ' && text[i] != '\t') end = i;
+  }
+  return end;
+}
+
+// The scanner, fed the text's whole lines from its beginning as its pieces come: no more of the
+// text is held than a piece and the line it ends in.
+class PieceScanner {
+ public:
+  PieceScanner(IcsTextPieces& text, IcsScanner::KeepFunction keep) : text_(text), scanner_(keep) {
+    text_.restart();
+  }
+
+  bool next(IcsComponent& c) {
+    for (;;) {
+      if (scanner_.next(c)) return true;
+      if (ended_) return false;
+      buffer_.erase(0, fed_);
+      const std::size_t looked = buffer_.size();
+      ended_ = !text_.next(buffer_);
+      fed_ = ended_ ? buffer_.size() : wholeLinesEnd(buffer_, looked);
+      scanner_.feed(std::string_view(buffer_).substr(0, fed_), ended_);
+    }
+  }
+  const IcsScanner& scanner() const { return scanner_; }
+
+ private:
+  IcsTextPieces& text_;
+  IcsScanner scanner_;
+  std::string buffer_;
+  std::size_t fed_ = 0;  // the bytes of buffer_ the scanner has
+  bool ended_ = false;
+};
+
 }  // namespace
 
-IcalCalendar* parseIcal(std::string_view text, std::string& error) {
+IcalCalendar* parseIcal(IcsTextPieces& text, std::string& error) {
   auto calendar = std::make_unique<IcalCalendar>();
   ZoneNames zones;
   {
     // The zones first: an event may name one that stands after it.
-    IcsScanner scanner(text, keepLine);
+    PieceScanner scanner(text, keepLine);
     IcsComponent c;
     std::size_t zonesBytes = 0;
     while (scanner.next(c)) {
       if (c.name == "VTIMEZONE") readZone(c, *calendar, zones, zonesBytes);
     }
-    if (!scanner.sawCalendarBegin()) {
+    if (!scanner.scanner().sawCalendarBegin()) {
       error = "no BEGIN:VCALENDAR";
       return nullptr;
     }
-    if (!scanner.sawCalendarEnd()) {
+    if (!scanner.scanner().sawCalendarEnd()) {
       error = "no END:VCALENDAR";
       return nullptr;
     }
   }
-  IcsScanner scanner(text, keepLine);
+  PieceScanner scanner(text, keepLine);
   IcsComponent c;
   while (scanner.next(c)) {
     if (c.name != "VEVENT") continue;
@@ -232,6 +273,11 @@ IcalCalendar* parseIcal(std::string_view text, std::string& error) {
   std::stable_sort(calendar->damaged.begin(), calendar->damaged.end(),
                    [](const IcsDamage& a, const IcsDamage& b) { return a.line < b.line; });
   return calendar.release();
+}
+
+IcalCalendar* parseIcal(std::string_view text, std::string& error) {
+  IcsTextInMemory whole(text);
+  return parseIcal(whole, error);
 }
 
 void releaseIcal(IcalCalendar* calendar) {

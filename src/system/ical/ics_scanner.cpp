@@ -63,8 +63,14 @@ std::string markName(std::string_view value) {
 
 }  // namespace
 
-IcsScanner::IcsScanner(std::string_view text, KeepFunction keep) : text_(text), keep_(keep) {
-  if (text_.substr(0, ByteOrderMark.size()) == ByteOrderMark) at_ = ByteOrderMark.size();
+void IcsScanner::feed(std::string_view text, bool last) {
+  text_ = text;
+  at_ = 0;
+  last_ = last;
+  if (!fed_ && !text_.empty()) {
+    fed_ = true;
+    if (text_.substr(0, ByteOrderMark.size()) == ByteOrderMark) at_ = ByteOrderMark.size();
+  }
 }
 
 bool IcsScanner::nextLine(RawLine& raw) {
@@ -139,6 +145,7 @@ bool IcsScanner::next(IcsComponent& out) {
   while (nextLine(raw)) {
     if (take(raw, out)) return true;
   }
+  if (!last_) return false;
   // The text ends inside a component.
   if (inComponent_) return closeTo(0, out, "the file ends inside it");
   return false;

@@ -27,11 +27,11 @@ struct IcsComponent {
 inline constexpr int MaxIcsDepth = 16;
 inline constexpr std::size_t MaxIcsLineBytes = 1u << 20;
 
-// Walks the text of an iCalendar file line by line, without recursion and without copying what
-// it does not keep: a byte-order mark, CR LF, LF or CR line ends and folded lines are taken as
-// they come. It hands out, one by one, the components that stand directly in a calendar
-// (VCALENDAR), each with the property lines `keep` names for it; a component whose BEGIN or END
-// is missing or broken comes out with its damage said.
+// Walks the text of an iCalendar file line by line, as its pieces come, without recursion and
+// without copying what it does not keep: a byte-order mark, CR LF, LF or CR line ends and folded
+// lines are taken as they come. It hands out, one by one, the components that stand directly in a
+// calendar (VCALENDAR), each with the property lines `keep` names for it; a component whose BEGIN
+// or END is missing or broken comes out with its damage said.
 class IcsScanner {
  public:
   // `keep(component, part, line)`: whether the reader wants a line named `line` (BEGIN and END
@@ -39,9 +39,13 @@ class IcsScanner {
   // component named `component`.
   using KeepFunction = bool (*)(std::string_view component, std::string_view part,
                                 std::string_view line);
-  IcsScanner(std::string_view text, KeepFunction keep);
+  explicit IcsScanner(KeepFunction keep) : keep_(keep) {}
 
-  // The next component, or false at the end of the text.
+  // The next piece of the text: whole lines (a folded line with all its folds), the file's
+  // first bytes first; `last` when the text ends with it. The piece must stay until the next.
+  void feed(std::string_view text, bool last);
+  // The next component, or false when the piece fed is used up (or, after the last, at the end
+  // of the text).
   bool next(IcsComponent& component);
 
   bool sawCalendarBegin() const { return sawBegin_; }
@@ -64,6 +68,8 @@ class IcsScanner {
   std::string_view text_;
   KeepFunction keep_;
   std::size_t at_ = 0;
+  bool fed_ = false;  // whether the text's first bytes came
+  bool last_ = false;
   int lineNumber_ = 0;
   std::vector<std::string> open_;  // the components open now, the outermost first
   std::size_t deeper_ = 0;         // BEGINs past the deepest nesting, not yet ended
