@@ -17,6 +17,7 @@
 #include "platform/pc_text.h"
 #include "platform/screen_image.h"
 #include "printing/layout/locale_paper.h"
+#include "util/calendar_language.h"
 
 namespace {
 
@@ -98,16 +99,15 @@ std::vector<PageEvent> pageEvents(std::string_view lines) {
 
 // For the page's year calendar, as `jkcal calendar` makes it: the yearly page (from January
 // only) and twelve month pages from `firstMonth` of `year`, each with its seasonal picture,
-// weeks from Monday when `monday`, the month files' entries in the boxes when `files` holds them
+// weeks from Monday when `monday`, the names in the language of the code `language` (English
+// for an unknown one or null), the month files' entries in the boxes when `files` holds them
 // (as readMonthFiles reads them; null for none), then the page's `events` (lines as pageEvents
 // reads them). One block as above, for the page to free, whose JSON is
 //   {"yearPage": printPageJson or null, "picture": picturePageJson, "months": [[y, m], ...]}
 // or {"error": "why"} with no screens.
-extern "C" EMSCRIPTEN_KEEPALIVE unsigned char* jkcalYearCalendar(int year, int firstMonth,
-                                                                 int monday,
-                                                                 const unsigned char* files,
-                                                                 int filesLength,
-                                                                 const char* events) {
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned char* jkcalYearCalendar(
+    int year, int firstMonth, int monday, const unsigned char* files, int filesLength,
+    const char* events, const char* language) {
   using namespace jk;
   const PaperSize paper = paperOfLocaleName(page::language()).value_or(PaperSize::Letter);
   const bool intoNextYear = firstMonth > 1;
@@ -129,6 +129,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE unsigned char* jkcalYearCalendar(int year, int f
     calendar.firstMonth = firstMonth;
     calendar.designSlots = seasonalDesigns();
     calendar.style.weekStart = monday ? WeekStart::Monday : WeekStart::Sunday;
+    if (const CalendarLanguage* named = findCalendarLanguage(language ? language : "")) {
+      calendar.style.language = named;
+    }
     if (files) calendar.occasions = &store;
     const std::vector<PageEvent> given = pageEvents(events ? events : "");
     if (!given.empty()) {

@@ -2,8 +2,9 @@
 // with its season's picture, in the print view, with a PDF of them to download.
 //
 //   openForm()            shows the form (#calendar-form) that asks the year and the options
-//   makeCalendar({ year, firstMonth, monday, occasions, events })  lays the pages out in the
-//       print view (events: .ics files whose events go into the boxes, as --ics does);
+//   makeCalendar({ year, firstMonth, monday, occasions, events, lang })  lays the pages out in
+//       the print view (events: .ics files whose events go into the boxes, as --ics does; lang:
+//       the code of the names' language, as --lang takes it);
 //       firstMonth 1 gives the yearly page and January to December, another month twelve
 //       months from it without the yearly page. Resolves with the number of pages, or rejects
 //       with the reason (a year outside 1810 to 2380).
@@ -47,21 +48,26 @@ async function monthFiles() {
 }
 
 // The program's pages: the block jkcalYearCalendar (year_calendar_pages.cpp) gives.
-function programPages(year, firstMonth, monday, files, eventLines) {
+function programPages(year, firstMonth, monday, files, eventLines, lang) {
   const text = new TextEncoder().encode(eventLines + '\0');
+  const code = new TextEncoder().encode(lang + '\0');
   const events = Module._malloc(text.length);
+  const language = Module._malloc(code.length);
   const copy = files ? Module._malloc(Math.max(1, files.length)) : 0;
-  if (!events || (files && !copy)) {
+  if (!events || !language || (files && !copy)) {
     Module._free(events);
+    Module._free(language);
     Module._free(copy);
     throw new Error('out of memory');
   }
   Module.HEAPU8.set(text, events);
+  Module.HEAPU8.set(code, language);
   if (files) Module.HEAPU8.set(files, copy);
   const block = Module._jkcalYearCalendar(year, firstMonth, monday ? 1 : 0, copy,
-                                          files ? files.length : 0, events);
+                                          files ? files.length : 0, events, language);
   Module._free(copy);
   Module._free(events);
+  Module._free(language);
   if (!block) throw new Error('out of memory');
   try {
     const heap = Module.HEAPU8;
@@ -87,13 +93,13 @@ function screenPng(pixels) {
 }
 
 export async function makeCalendar({ year, firstMonth = 1, monday = false, occasions = false,
-                                     events = [] }) {
+                                     events = [], lang = 'en' }) {
   if (typeof Module === 'undefined' || !Module._jkcalYearCalendar) {
     throw new Error('the program has not started yet');
   }
   const lines = await calendarEventLines(events, year, firstMonth);
   const made = programPages(year, firstMonth, monday, occasions ? await monthFiles() : null,
-                            lines);
+                            lines, lang);
   const sheets = [];
   const pdfPages = [];
   if (made.yearPage) {
@@ -126,6 +132,21 @@ export async function makeCalendar({ year, firstMonth = 1, monday = false, occas
 
 const form = document.getElementById('calendar-form');
 
+// The first of the browser's languages the calendar has names for, else English.
+function browserLanguage() {
+  const offered = Array.from(form.elements.lang.options, (option) => option.value);
+  for (const tag of navigator.languages || [navigator.language]) {
+    const code = String(tag).toLowerCase().split('-')[0];
+    if (offered.includes(code)) return code;
+  }
+  return 'en';
+}
+
+// Weeks begin on Monday in every language but English, until the user says otherwise.
+function followLanguage() {
+  form.elements.monday.checked = form.elements.lang.value !== 'en';
+}
+
 export function openForm() {
   const year = form.elements.year;
   // This year's calendar is still wanted until September; from then on, the next year's.
@@ -145,8 +166,12 @@ form.addEventListener('submit', (event) => {
     monday: form.elements.monday.checked,
     occasions: form.elements.occasions.checked,
     events: Array.from(form.elements.ics.files),
+    lang: form.elements.lang.value,
   }).catch((error) => say('no year calendar: ' + (error && error.message ? error.message : error)));
 });
+form.elements.lang.value = browserLanguage();
+followLanguage();
+form.elements.lang.addEventListener('change', followLanguage);
 form.elements.cancel.addEventListener('click', () => {
   form.hidden = true;
 });
