@@ -16,12 +16,17 @@ function number(value) {
   return (Math.round(value * 1000) / 1000).toString();
 }
 
-// A text of the PC set as a PDF string: the printable ASCII kept, anything else a blank.
+// A text of the PC set as a PDF string in the font's WinAnsi encoding: the printable ASCII
+// kept, the Latin-1 letters (Ä, É, Ç ...; WinAnsi has them at their Unicode numbers) as octal
+// escapes, anything else a blank.
 function pdfString(text) {
   let out = '(';
   for (const c of text) {
+    const code = c.codePointAt(0);
     if (c === '(' || c === ')' || c === '\\') out += '\\' + c;
-    else out += c >= ' ' && c <= '~' ? c : ' ';
+    else if (c >= ' ' && c <= '~') out += c;
+    else if (code >= 0xa0 && code <= 0xff) out += '\\' + code.toString(8);
+    else out += ' ';
   }
   return out + ')';
 }
@@ -89,7 +94,7 @@ export function calendarPdf(pages) {
   const kids = pages.map((_, i) => (4 + 3 * i) + ' 0 R').join(' ');
   object(1, '<< /Type /Catalog /Pages 2 0 R >>');
   object(2, '<< /Type /Pages /Kids [' + kids + '] /Count ' + pages.length + ' >>');
-  object(3, '<< /Type /Font /Subtype /Type1 /BaseFont /Courier >>');
+  object(3, '<< /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >>');
   pages.forEach((page, i) => {
     const n = 4 + 3 * i;
     const [paperWidth, paperHeight] = page.layout.paper;
