@@ -12,7 +12,7 @@ namespace jk {
 // program's own, so that a calendar comes out in a language whose locale is not installed.
 struct CalendarLanguage {
   std::string_view code;                         // "de"
-  std::string_view name;                         // "German", as --help lists it
+  std::string_view ownName;                      // "Deutsch", as the web page's form offers it
   std::array<std::string_view, 12> monthNames;   // January first
   std::array<std::string_view, 7> weekdayNames;  // Sunday first, at most three letters each
 

@@ -136,6 +136,7 @@ def snapshot(out_dir, name):
 
 class BrowserCase(unittest.TestCase):
     DEVICE = None  # a phone or tablet to emulate (web_session.PIXEL_7), or a desktop
+    LANGUAGES = None  # the browser's languages ("de-DE,de"), or the browser's own
 
     def setUp(self):
         import web_session
@@ -146,7 +147,7 @@ class BrowserCase(unittest.TestCase):
         self.server = web_session.serve(SITE)
         self.url = self.server.__enter__()
         self.session = web_session.browser(downloads=self.downloads, profile=self.profile,
-                                           device=self.DEVICE)
+                                           device=self.DEVICE, languages=self.LANGUAGES)
         self.driver = self.session.__enter__()
         self.page = Page(self.driver, self.url)
 
@@ -787,26 +788,35 @@ class Printing(BrowserCase):
         self.assertFalse(self.page.value("document.getElementById('print-view').hidden"))
 
 
-class YearCalendar(BrowserCase):
+class YearCalendarCase(BrowserCase):
     """The page's year calendar against `jkcal calendar`'s pages."""
 
-    def make(self, year, first_month="1", monday=False, files=None, ics=None):
-        from selenium.webdriver.support.ui import Select
+    def open_form(self):
+        """The page, freshly opened, with the year calendar's form."""
         self.page.open()
         self.driver.execute_script("window.print = () => {};")
+        self.driver.find_element("id", "year-calendar").click()
+        return self.driver.find_element("id", "calendar-form")
+
+    def make(self, year, first_month="1", monday=None, files=None, ics=None, lang=None):
+        """Makes the calendar through the form; the language and the Monday box as the form
+        proposes them unless given."""
+        from selenium.webdriver.support.ui import Select
+        form = self.open_form()
         for name, data in (files or {}).items():
             self.driver.execute_async_script(
                 "const done = arguments[arguments.length - 1];"
                 "jkcalPage.storage.write(arguments[0], new Uint8Array(arguments[1])).then(done);",
                 name, list(data))
-        self.driver.find_element("id", "year-calendar").click()
-        form = self.driver.find_element("id", "calendar-form")
         field = form.find_element("name", "year")
         field.clear()
         field.send_keys(str(year))
         Select(form.find_element("name", "from")).select_by_value(first_month)
-        if monday:
-            form.find_element("name", "monday").click()
+        if lang:
+            Select(form.find_element("name", "lang")).select_by_value(lang)
+        box = form.find_element("name", "monday")
+        if monday is not None and box.is_selected() != monday:
+            box.click()
         if files:
             form.find_element("name", "occasions").click()
         if ics:
@@ -849,6 +859,28 @@ class YearCalendar(BrowserCase):
                          for y in range(960) for x in range(1280))
         self.assertEqual(lit, expected, "the page differs from jkcal month %s" % " ".join(args))
 
+    def year_page_lines(self):
+        lines = self.page.value("document.querySelector('#print-sheets pre').textContent")
+        return [l.rstrip() for l in lines.split("\n")][:66]
+
+    def printed_year(self, args):
+        """The first 66 lines of the yearly page's printout, as `jkcal year ARGS --crlf` writes
+        it in the PC set."""
+        printed = subprocess.run([JKCAL, "year"] + args + ["--crlf"], check=True,
+                                 capture_output=True, timeout=60).stdout.decode("cp437")
+        return [l.rstrip() for l in printed.split("\r\n")][:66]
+
+    def pdf_text(self, first, last):
+        """The words of the downloaded PDF's pages FIRST to LAST, one blank between them; the file
+        is taken away, so that the next download is told from it."""
+        pdf = self.wait_for_download("jkcal-calendar-*.pdf")
+        text = subprocess.run(["pdftotext", "-layout", "-f", str(first), "-l", str(last), pdf,
+                               "-"], check=True, capture_output=True, timeout=60).stdout.decode()
+        os.remove(pdf)
+        return " ".join(text.split())
+
+
+class YearCalendar(YearCalendarCase):
     def test_ics_events_stand_on_the_pages_in_the_browsers_time_zone(self):
         def vevent(uid, lines):
             return "BEGIN:VEVENT\r\nUID:%s\r\nDTSTAMP:20260101T000000Z\r\n%sEND:VEVENT\r\n" % (
@@ -914,6 +946,57 @@ class YearCalendar(BrowserCase):
                                 "--data-dir", data])
         self.expect_month_page(self.month_picture(11),
                                ["2028", "8", "--monday", "--design", "MOUNTAINS"])
+
+
+class CalendarLanguage(YearCalendarCase):
+    """The year calendar's names in the language the browser asks for, or the one chosen."""
+    LANGUAGES = "de-DE,de,en-US,en"
+
+    def test_the_browsers_german_is_proposed_and_english_can_be_chosen(self):
+        from selenium.webdriver.support.ui import Select
+        if not shutil.which("pdftotext"):
+            self.skipTest("pdftotext is not installed (scripts/setup.sh installs poppler-utils)")
+        form = self.open_form()
+        choice = Select(form.find_element("name", "lang"))
+        self.assertEqual([o.text for o in choice.options],
+                         ["English", "Deutsch", "Français", "Español", "Italiano", "Nederlands",
+                          "Português", "Svenska", "Dansk", "Norsk bokmål", "Suomi"])
+        self.assertEqual(choice.first_selected_option.text, "Deutsch")
+        monday = form.find_element("name", "monday")
+        self.assertTrue(monday.is_selected(), "German weeks begin on Monday")
+        # The box follows the language until the user sets it.
+        choice.select_by_value("en")
+        self.assertFalse(monday.is_selected())
+        choice.select_by_value("fr")
+        self.assertTrue(monday.is_selected())
+        monday.click()
+        choice.select_by_value("de")
+        self.assertFalse(monday.is_selected(), "the user's Sunday is kept")
+
+        self.make(2027)
+        lines = self.year_page_lines()
+        self.assertEqual(lines, self.printed_year(["2027", "--lang", "de"]))
+        page = "\n".join(lines)
+        for name in ("JANUAR", "MÄRZ", "DEZEMBER"):
+            self.assertIn(name, page)
+        self.assertTrue(lines[3].lstrip().startswith("MO  DI  MI  DO  FR  SA  SO"), lines[3])
+        self.expect_month_page(self.month_picture(2), ["2027", "3", "--lang", "de", "--monday",
+                                                       "--design", "CLOVER"])
+        self.driver.find_element("id", "print-download").click()
+        text = self.pdf_text(1, 1)
+        self.assertIn("JANUAR", text)
+        self.assertIn("MÄRZ", text)
+        self.assertIn("MO DI MI DO FR SA SO", text)
+
+        self.make(2027, lang="en")
+        lines = self.year_page_lines()
+        self.assertEqual(lines, self.printed_year(["2027"]))
+        self.assertTrue(lines[3].lstrip().startswith("SUN MON TUE"), lines[3])
+        self.expect_month_page(self.month_picture(2), ["2027", "3", "--design", "CLOVER"])
+        self.driver.find_element("id", "print-download").click()
+        text = self.pdf_text(1, 1)
+        self.assertIn("JANUARY", text)
+        self.assertIn("SUN MON TUE WED THU FRI SAT", text)
 
 
 def main():

@@ -65,9 +65,10 @@ IPAD_MINI_SIDEWAYS = {
 
 
 @contextlib.contextmanager
-def browser(downloads=None, profile=None, device=None):
+def browser(downloads=None, profile=None, device=None, languages=None):
     """A headless Chromium (Debian's) driven through chromedriver; `device` emulates a phone or a
-    tablet (PIXEL_7)."""
+    tablet (PIXEL_7); `languages` is the user's list ("de-DE,de"), as navigator.languages gives
+    it."""
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
 
@@ -86,12 +87,17 @@ def browser(downloads=None, profile=None, device=None):
         options.add_argument(argument)
     if device:
         options.add_experimental_option("mobileEmulation", device)
+    prefs = {}
     if downloads:
-        options.add_experimental_option("prefs", {
+        prefs.update({
             "download.default_directory": downloads,
             "download.prompt_for_download": False,
             "profile.default_content_setting_values.automatic_downloads": 1,
         })
+    if languages:
+        prefs["intl.accept_languages"] = languages
+    if prefs:
+        options.add_experimental_option("prefs", prefs)
     service = Service(executable_path=driver, log_output=os.devnull)
     session = webdriver.Chrome(service=service, options=options)
     try:

@@ -166,3 +166,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE unsigned char* jkcalYearCalendar(
     return block("{\"error\":" + quoted(failure.what()) + "}", {});
   }
 }
+
+// The languages the year calendar's names come in, English first, for the page's form: one
+// block as above, with no screens, whose JSON is {"languages": [[code, own name], ...]}.
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned char* jkcalCalendarLanguages() {
+  std::string json;
+  for (const jk::CalendarLanguage& language : jk::calendarLanguages()) {
+    json += json.empty() ? "{\"languages\":[" : ",";
+    json += "[" + quoted(std::string(language.code)) + "," + quoted(std::string(language.ownName)) +
+            "]";
+  }
+  return block(json + "]}", {});
+}

@@ -1,7 +1,8 @@
 // The year calendar, as `jkcal calendar` makes it: the yearly page and twelve month pages, each
 // with its season's picture, in the print view, with a PDF of them to download.
 //
-//   openForm()            shows the form (#calendar-form) that asks the year and the options
+//   openForm()            shows the form (#calendar-form) that asks the year and the options,
+//       the names' language first from the browser's languages
 //   makeCalendar({ year, firstMonth, monday, occasions, events, lang })  lays the pages out in
 //       the print view (events: .ics files whose events go into the boxes, as --ics does; lang:
 //       the code of the names' language, as --lang takes it);
@@ -47,7 +48,16 @@ async function monthFiles() {
   return all;
 }
 
-// The program's pages: the block jkcalYearCalendar (year_calendar_pages.cpp) gives.
+// A block the program gives (year_calendar_pages.cpp): its JSON, and where its screens begin.
+function blockJson(block) {
+  const heap = Module.HEAPU8;
+  const length = heap[block] | (heap[block + 1] << 8) | (heap[block + 2] << 16) |
+                 (heap[block + 3] << 24);
+  const json = JSON.parse(new TextDecoder().decode(heap.slice(block + 4, block + 4 + length)));
+  return { json, screensAt: block + 4 + length };
+}
+
+// The program's pages: the block jkcalYearCalendar gives.
 function programPages(year, firstMonth, monday, files, eventLines, lang) {
   const text = new TextEncoder().encode(eventLines + '\0');
   const code = new TextEncoder().encode(lang + '\0');
@@ -70,14 +80,11 @@ function programPages(year, firstMonth, monday, files, eventLines, lang) {
   Module._free(language);
   if (!block) throw new Error('out of memory');
   try {
-    const heap = Module.HEAPU8;
-    const length = heap[block] | (heap[block + 1] << 8) | (heap[block + 2] << 16) |
-                   (heap[block + 3] << 24);
-    const json = JSON.parse(new TextDecoder().decode(heap.slice(block + 4, block + 4 + length)));
+    const { json, screensAt } = blockJson(block);
     if (json.error) throw new Error(json.error);
     const size = ScreenWidth * ScreenHeight;
-    const first = block + 4 + length;
-    json.screens = json.months.map((_, i) => heap.slice(first + i * size, first + (i + 1) * size));
+    json.screens = json.months.map(
+        (_, i) => Module.HEAPU8.slice(screensAt + i * size, screensAt + (i + 1) * size));
     return json;
   } finally {
     Module._free(block);
@@ -132,19 +139,44 @@ export async function makeCalendar({ year, firstMonth = 1, monday = false, occas
 
 const form = document.getElementById('calendar-form');
 
-// The first of the browser's languages the calendar has names for, else English.
-function browserLanguage() {
-  const offered = Array.from(form.elements.lang.options, (option) => option.value);
+// The first of the browser's languages among the codes, else English.
+function browserLanguage(codes) {
   for (const tag of navigator.languages || [navigator.language]) {
     const code = String(tag).toLowerCase().split('-')[0];
-    if (offered.includes(code)) return code;
+    if (codes.includes(code)) return code;
   }
   return 'en';
 }
 
-// Weeks begin on Monday in every language but English, until the user says otherwise.
+// Weeks begin on Monday in every language but English, unless the user has set the box.
 function followLanguage() {
-  form.elements.monday.checked = form.elements.lang.value !== 'en';
+  const monday = form.elements.monday;
+  if (!monday.dataset.set) monday.checked = form.elements.lang.value !== 'en';
+}
+
+// The languages the program has names for, each by its own name, the browser's chosen; once,
+// as soon as the program has started.
+function offerLanguages() {
+  const select = form.elements.lang;
+  if (select.options.length || typeof Module === 'undefined' ||
+      !Module._jkcalCalendarLanguages) {
+    return;
+  }
+  const block = Module._jkcalCalendarLanguages();
+  if (!block) return;
+  let languages;
+  try {
+    languages = blockJson(block).json.languages;
+  } finally {
+    Module._free(block);
+  }
+  for (const [code, name] of languages) {
+    const option = new Option(name, code);
+    option.lang = code;
+    select.add(option);
+  }
+  select.value = browserLanguage(languages.map(([code]) => code));
+  followLanguage();
 }
 
 export function openForm() {
@@ -152,6 +184,7 @@ export function openForm() {
   // This year's calendar is still wanted until September; from then on, the next year's.
   const today = new Date();
   if (!year.value) year.value = String(today.getFullYear() + (today.getMonth() >= 8 ? 1 : 0));
+  offerLanguages();
   form.hidden = false;
   year.focus();
 }
@@ -169,9 +202,10 @@ form.addEventListener('submit', (event) => {
     lang: form.elements.lang.value,
   }).catch((error) => say('no year calendar: ' + (error && error.message ? error.message : error)));
 });
-form.elements.lang.value = browserLanguage();
-followLanguage();
 form.elements.lang.addEventListener('change', followLanguage);
+form.elements.monday.addEventListener('change', () => {
+  form.elements.monday.dataset.set = 'yes';
+});
 form.elements.cancel.addEventListener('click', () => {
   form.hidden = true;
 });
