@@ -15,8 +15,8 @@
 #include "platform/font.h"
 #include "platform/pc_text.h"
 #include "platform/screen.h"
-#include "support/month_names_by_language.h"
 #include "system/png_writer.h"
+#include "util/calendar_language.h"
 
 namespace {
 
@@ -89,12 +89,12 @@ struct SheetTitle {
 
 std::vector<SheetTitle> sheetTitles(std::string_view onlyCode) {
   std::vector<SheetTitle> titles;
-  for (const auto& language : jk::test::MonthNamesByLanguage) {
+  for (const jk::CalendarLanguage& language : jk::calendarLanguages()) {
     if (!onlyCode.empty() && language.code != onlyCode) continue;
-    for (std::size_t m = 0; m < language.names.size(); ++m) {
-      titles.push_back({std::string(language.code) + " " + std::to_string(m + 1) + " " +
-                            jk::pcText(language.names[m]),
-                        language.names[m]});
+    for (int m = 1; m <= 12; ++m) {
+      titles.push_back({std::string(language.code) + " " + std::to_string(m) + " " +
+                            jk::pcText(language.monthName(m)),
+                        language.monthName(m)});
     }
   }
   for (std::string_view letters : {"ABCDEFGHIJKL", "MNOPQRSTUVWX", "YZÄÅÇÈÉÊÖÛÜ"}) {

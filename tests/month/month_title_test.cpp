@@ -5,7 +5,7 @@
 
 #include "month/month_title.h"
 #include "support/case_name.h"
-#include "support/month_names_by_language.h"
+#include "util/calendar_language.h"
 #include "util/cp437.h"
 
 namespace jk {
@@ -199,10 +199,8 @@ void PrintTo(const LanguageTitle& title, std::ostream* os) {
 
 std::vector<LanguageTitle> everyLanguageTitle() {
   std::vector<LanguageTitle> titles;
-  for (const auto& language : test::MonthNamesByLanguage) {
-    for (int m = 0; m < 12; ++m) {
-      titles.push_back({language.code, m + 1, language.names[static_cast<std::size_t>(m)]});
-    }
+  for (const CalendarLanguage& language : calendarLanguages()) {
+    for (int m = 1; m <= 12; ++m) titles.push_back({language.code, m, language.monthName(m)});
   }
   return titles;
 }
