@@ -72,12 +72,13 @@ constexpr LetterGlyph LowU =
     {'U', "BM-0,-2 U9 R4 D8 M+2,+1 R8 M+2,-1 U8 R4 D9 M-4,+2 L12 M-4,-2;", {2, -5}};
 
 // The marks, drawn row by row, each row a solid run: three rows above the body, or the cedilla's
-// hook under the foot line.
+// hook under the foot line. The acute and the grave are as thick as the dots, so that they read
+// beside the letters' strokes.
 constexpr std::string_view Diaeresis =
     "BM+4,-15 R4 BM-4,+1 R4 BM-4,+1 R4 BM+4,-2 R4 BM-4,+1 R4 BM-4,+1 R4;";
 constexpr std::string_view Ring = "BM+8,-13 M-1,-1 M+1,-1 R4 M+1,+1 M-1,+1 L4;";
-constexpr std::string_view Acute = "BM+11,-15 R3 BM-5,+1 R3 BM-5,+1 R3;";
-constexpr std::string_view Grave = "BM+6,-15 R3 BM-1,+1 R3 BM-1,+1 R3;";
+constexpr std::string_view Acute = "BM+11,-15 R4 BM-6,+1 R4 BM-6,+1 R4;";
+constexpr std::string_view Grave = "BM+5,-15 R4 BM-2,+1 R4 BM-2,+1 R4;";
 constexpr std::string_view Circumflex = "BM+8,-15 R4 BM-6,+1 R3 BM+2,-0 R3 BM-10,+1 R3 BM+6,-0 R3;";
 constexpr std::string_view Cedilla = "BM+9,+2 R3 BM-1,+1 R2 BM-6,+1 R6;";
 // clang-format on
