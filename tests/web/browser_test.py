@@ -80,6 +80,11 @@ class Page:
     def value(self, expression):
         return self.driver.execute_script("return " + expression)
 
+    def open_calendar_form(self):
+        """Presses Year calendar and waits for its form, whose script may still be loading."""
+        self.driver.find_element("id", "year-calendar").click()
+        self.wait_for("return !document.getElementById('calendar-form').hidden")
+
     def settle(self):
         """Waits as the headless host's {Snap} does: the keys read, a clock tick passes."""
         reads = self.value("jkcalPage.keyWaits")
@@ -553,7 +558,7 @@ class Access(BrowserCase):
         self.wait_for_download("jkcal-screen-*.png")
         self.driver.find_element("id", "print-close").click()
         # The keys go to the program again.
-        self.assertEqual(self.page.value("document.activeElement.id"), "screen")
+        self.page.wait_for("return document.activeElement.id === 'screen'")
         self.expect_same_screens("{Right}{Snap menu}")
 
 
@@ -795,7 +800,7 @@ class YearCalendarCase(BrowserCase):
         """The page, freshly opened, with the year calendar's form."""
         self.page.open()
         self.driver.execute_script("window.print = () => {};")
-        self.driver.find_element("id", "year-calendar").click()
+        self.page.open_calendar_form()
         return self.driver.find_element("id", "calendar-form")
 
     def make(self, year, first_month="1", monday=None, files=None, ics=None, lang=None):

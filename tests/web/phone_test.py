@@ -181,7 +181,7 @@ class KeysAfterTab(BrowserCase):
     def test_the_year_calendars_fields_keep_their_keys(self):
         from selenium.webdriver.common.keys import Keys
         self.page.open()
-        self.driver.find_element("id", "year-calendar").click()
+        self.page.open_calendar_form()
         field = self.driver.find_element("name", "year")
         field.clear()
         field.send_keys("2031" + Keys.ARROW_UP)
@@ -377,7 +377,7 @@ class Announcements(BrowserCase):
 class SmallerPoints(BrowserCase):
     def test_the_year_calendars_form_proposes_this_year_until_september(self):
         self.page.open()
-        self.driver.find_element("id", "year-calendar").click()
+        self.page.open_calendar_form()
         month, year = self.page.value("[new Date().getMonth(), new Date().getFullYear()]")
         proposed = self.driver.find_element("name", "year").get_attribute("value")
         self.assertEqual(proposed, str(year + 1 if month >= 8 else year))

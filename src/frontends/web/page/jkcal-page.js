@@ -13,17 +13,28 @@
 //   downloads.js files handed to the browser
 //   status.js    the status line
 //   observe.js   events for the tests' hooks and the benchmark (tests/web/page_hooks.js)
-import * as calendar from './calendar.js';
+// The print view, the year calendar, export and import are not needed for the first screen:
+// they load once it is up (see `later`), or at once when used before that.
 import { tell } from './observe.js';
-import * as print from './print.js';
 import * as program from './program.js';
 import * as keys from './keys.js';
 import { clearScreen, showScreen, toggleFullScreen } from './screen.js';
 import { beep } from './sound.js';
 import { say, sayEnded } from './status.js';
 import * as storage from './storage.js';
-import { exportCalendar } from './ics.js';
-import { exportFiles, importFiles } from './transfer.js';
+
+const later = {
+  print: () => import('./print.js'),
+  calendar: () => import('./calendar.js'),
+  transfer: () => import('./transfer.js'),
+  ics: () => import('./ics.js'),
+};
+
+// Once the first screen is up: the modules it did not need, then the service worker, which then
+// finds them in the browser's cache.
+function afterFirstScreen() {
+  Promise.allSettled(Object.values(later).map((load) => load())).then(keepOffline);
+}
 
 let programEnded = false;
 let firstScreenShown = false;
@@ -46,7 +57,7 @@ const bridge = {
     keys.screenShown(typingLine, showScreen(pixels, cursor, row, column, text));
     if (!firstScreenShown) {
       firstScreenShown = true;
-      setTimeout(keepOffline, 0);
+      setTimeout(afterFirstScreen, 0);
     }
   },
   sleep: keys.sleep,
@@ -54,37 +65,49 @@ const bridge = {
   beep,
   toggleFullScreen,
   say,
-  printJob: print.printText,
-  saveScreenDump: print.saveScreenDump,
+  printJob: (bytes, layout) => later.print().then((view) => view.printText(bytes, layout)),
+  saveScreenDump: (grey, width, height, layout) => later.print().then(
+      (view) => view.saveScreenDump(grey, width, height, layout)),
   ended,
   storage,
 };
 
 // ---- The buttons and the tab.
 
-// After a button the keys go on to the program.
+// After a button the keys go on to the program. An action may first load its module (it is
+// waited for), not what the module then does.
 function button(id, action) {
-  document.getElementById(id).addEventListener('click', () => {
-    action();
+  document.getElementById(id).addEventListener('click', async () => {
+    await action();
     if (document.getElementById('print-view').hidden) keys.focusScreen();
+  });
+}
+
+// The action that calls `name` of the module `load` gives.
+function use(load, name) {
+  return () => load().then((module) => {
+    module[name]();
   });
 }
 
 const picker = document.getElementById('import-picker');
 button('full-screen', toggleFullScreen);
 button('dump', program.dumpScreen);
-button('export', exportFiles);
-button('export-ics', () => exportCalendar().then(say));
+button('export', use(later.transfer, 'exportFiles'));
+button('export-ics', () => later.ics().then((ics) => {
+  ics.exportCalendar().then(say);
+}));
 button('import', () => picker.click());
-document.getElementById('year-calendar').addEventListener('click', calendar.openForm);
+document.getElementById('year-calendar')
+  .addEventListener('click', use(later.calendar, 'openForm'));
 picker.addEventListener('change', () => {
   const files = Array.from(picker.files);
   picker.value = '';
-  importFiles(files);
+  later.transfer().then((transfer) => transfer.importFiles(files));
 });
-button('print-now', print.openPrintDialog);
-button('print-download', print.downloadJob);
-button('print-close', print.closeView);
+button('print-now', use(later.print, 'openPrintDialog'));
+button('print-download', use(later.print, 'downloadJob'));
+button('print-close', use(later.print, 'closeView'));
 button('restart', () => location.reload());
 
 // Closing the tab ends the program as closing the window does: an occasion list being edited is
