@@ -36,7 +36,7 @@ struct YearlyEvents {
   std::vector<YearlyEvent> yearly;
   int notYearly = 0;  // the other events of the file
   int damaged = 0;    // the events of the file that could not be read
-  int notADay = 0;    // yearly all-day events on a day the calendar does not have (30 February)
+  int notADay = 0;    // yearly all-day events that start on a day their month does not have
 };
 
 // A yearly all-day event to write.
@@ -62,7 +62,8 @@ struct IcalCalendar;
 struct IcalModule {
   // Reads a file's text, going through it twice; nothing, and the reason in `error`, when it is
   // no calendar at all. Events and time zones that cannot be read are left out and listed by
-  // `damage`.
+  // `damage`, and so are events that start on a day their month does not have (counted apart
+  // by `yearlyEvents`).
   IcalCalendar* (*parse)(IcsTextPieces& text, std::string& error);
   void (*release)(IcalCalendar* calendar);
   std::vector<IcsDamage> (*damage)(const IcalCalendar& calendar);

@@ -342,21 +342,44 @@ TEST(ImportCommand, AddsTheYearlyEventsOnceAndCountsTheRest) {
   for (const char* other : {"JAN", "JUL", "DEC"}) EXPECT_EQ(folder.month(other), "(none)");
 }
 
-// The reader takes an impossible date for a damaged event: it is counted so, not added.
+// 30 February, 31 April and a thirteenth month are dates the file writes right but no calendar
+// has: not added, counted as no day of their month, each named once on standard error; a start
+// that is no date at all stays damaged. On a month page they stand on no day.
 TEST(ImportCommand, ImpossibleDaysAreNotAdded) {
+  const LocalZone zone("UTC");
   Folder folder;
   const auto yearly = [](const std::string& date) {
     return "SUMMARY:On " + date + "\r\nDTSTART;VALUE=DATE:" + date + "\r\nRRULE:FREQ=YEARLY\r\n";
   };
+  const fs::path file = folder.data / "days.ics";
   folder.data.put("days.ics", calendar({yearly("20000230"), yearly("20000431"), yearly("20001301"),
-                                        yearly("20000229"),
-                                        "SUMMARY:Once\r\nDTSTART;VALUE=DATE:20000301\r\n"}));
-  const auto run =
-      runJkcal({"import", (folder.data / "days.ics").string(), "--data-dir", folder.data.string()});
+                                        yearly("20000229"), yearly("20000x30"),
+                                        "SUMMARY:Once\r\nDTSTART;VALUE=DATE:20000301\r\n",
+                                        "SUMMARY:Timed\r\nDTSTART:20270230T100000Z\r\n"}));
+  const auto run = runJkcal({"import", file.string(), "--data-dir", folder.data.string()});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "added 1, already there 0, left out 1 (not yearly), 3 (damaged)\n");
+  EXPECT_EQ(run.out,
+            "added 1, already there 0, left out 2 (not yearly), 3 (not a day of its month), 1 "
+            "(damaged)\n");
+  const std::string shown = "jkcal: " + file.string();
+  const auto noDay = [&](int line, const std::string& start) {
+    return shown + ":" + std::to_string(line) +
+           ": an event whose start is not a day of its month (" + start + " at line " +
+           std::to_string(line + 4) + "), left out\n";
+  };
+  EXPECT_EQ(run.err, noDay(4, "20000230") + noDay(11, "20000431") + noDay(18, "20001301") + shown +
+                         ":32: an event that cannot be read (a start that cannot be read "
+                         "at line 36), left out\n" +
+                         noDay(45, "20270230T100000Z"));
   EXPECT_EQ(folder.month("FEB"), monthFileBytes({"On 20000229/29"}));
   EXPECT_EQ(folder.month("APR"), "(none)");
+
+  const TempFolder out("page");
+  const auto page = runJkcal({"month", "2027", "3", "--design", "HEART", "--ics", file.string(),
+                              "-o", (out / "x.png").string()});
+  EXPECT_EQ(page.status, 0) << page.err;
+  EXPECT_EQ(page.err, run.err);
+  EXPECT_TRUE(readFile(out / "x.png") == occasionPage({}));
 }
 
 TEST(ImportCommand, TheReportLeavesOutWhatCountsNothing) {

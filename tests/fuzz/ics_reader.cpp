@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(first <= day.date && day.date <= last);
   }
   const jk::YearlyEvents yearly = jk::icalYearlyEvents(*calendar);
-  check(yearly.yearly.size() + static_cast<std::size_t>(yearly.notYearly) ==
-        calendar->events.size());
+  check(yearly.yearly.size() + static_cast<std::size_t>(yearly.notYearly + yearly.notADay) ==
+        calendar->events.size() + calendar->notADay.size());
   for (const jk::IcsDamage& damage : jk::icalDamage(*calendar)) check(!damage.what.empty());
   jk::releaseIcal(calendar);
   return 0;

@@ -36,6 +36,9 @@ struct FreeZone {
 struct jk::IcalCalendar {
   // Those that can be used, in file order; in pieces, so that a growing list is never copied.
   std::deque<IcalEvent> events;
+  // Those whose start is a date its month does not have (30 February, a thirteenth month): on
+  // no day, but no damage either. Their start keeps the year, month and day as written.
+  std::vector<IcalEvent> notADay;
   std::vector<IcsDamage> damaged;  // the first ones, in file order
   int damagedParts = 0;            // all of them
   int damagedEvents = 0;

@@ -148,13 +148,24 @@ std::string at(const char* what, const IcsLine& line) {
   return std::string(what) + " at line " + std::to_string(line.line);
 }
 
-// The event a component holds, or why it cannot be used.
-std::string readEvent(const IcsComponent& c, ZoneNames& zones, IcalEvent& event) {
+// Its DTSTART as the file writes it, and where.
+std::string startOf(const IcsComponent& c) {
+  for (const IcsLine& line : c.lines) {
+    if (line.name == "DTSTART") return line.value + " at line " + std::to_string(line.line);
+  }
+  return {};
+}
+
+// The event a component holds, or why it cannot be used. `notADay` tells whether its start is
+// a date its month does not have (the event is then read all the same).
+std::string readEvent(const IcsComponent& c, ZoneNames& zones, IcalEvent& event, bool& notADay) {
   event.line = c.line;
   bool started = false;
+  notADay = false;
   for (const IcsLine& line : c.lines) {
     if (line.name == "DTSTART") {
-      const auto t = timeValue(line.value, line, zones);
+      auto t = timeValue(line.value, line, zones);
+      if (!t && (t = notADayValue(line.value))) notADay = true;
       if (!t) return at("a start that cannot be read", line);
       if (started) return at("a second start", line);
       event.start = *t;
@@ -163,7 +174,9 @@ std::string readEvent(const IcsComponent& c, ZoneNames& zones, IcalEvent& event)
       if (const auto t = timeValue(line.value, line, zones)) event.end = *t;
     } else if (line.name == "DURATION") {
       const icaldurationtype d = icaldurationtype_from_string(line.value.c_str());
-      if (!icaldurationtype_is_bad_duration(d) && started) event.end = icaltime_add(event.start, d);
+      if (!icaldurationtype_is_bad_duration(d) && started && !notADay) {
+        event.end = icaltime_add(event.start, d);
+      }
     } else if (line.name == "RRULE") {
       const auto rule = ruleValue(line.value);
       if (!rule) return at("a rule that cannot be read", line);
@@ -188,7 +201,7 @@ std::string readEvent(const IcsComponent& c, ZoneNames& zones, IcalEvent& event)
     }
   }
   if (!started) return "no start";
-  if (!usableTime(event.end) || icaltime_compare(event.end, event.start) < 0) {
+  if (notADay || !usableTime(event.end) || icaltime_compare(event.end, event.start) < 0) {
     event.end = icaltime_null_time();
   }
   return {};
@@ -262,8 +275,14 @@ IcalCalendar* parseIcal(IcsTextPieces& text, std::string& error) {
   while (scanner.next(c)) {
     if (c.name != "VEVENT") continue;
     IcalEvent event;
-    const std::string why = c.damage.empty() ? readEvent(c, zones, event) : c.damage;
-    if (why.empty()) {
+    bool notADay = false;
+    const std::string why = c.damage.empty() ? readEvent(c, zones, event, notADay) : c.damage;
+    if (why.empty() && notADay) {
+      // Said as damage is, but not counted with it: the event is read, its day is not there.
+      leaveOut(*calendar, c.line,
+               "an event whose start is not a day of its month (" + startOf(c) + ")");
+      calendar->notADay.push_back(std::move(event));
+    } else if (why.empty()) {
       calendar->events.push_back(std::move(event));
     } else {
       ++calendar->damagedEvents;

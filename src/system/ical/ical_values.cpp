@@ -68,6 +68,47 @@ std::optional<icaltimetype> timeValue(const std::string& value, const IcsLine& l
   return t;
 }
 
+namespace {
+
+// The number the digits of value[at, at + count) write; -1 when one is no digit.
+int digits(const std::string& value, std::size_t at, std::size_t count) {
+  int number = 0;
+  for (std::size_t i = at; i < at + count; ++i) {
+    if (value[i] < '0' || value[i] > '9') return -1;
+    number = number * 10 + (value[i] - '0');
+  }
+  return number;
+}
+
+}  // namespace
+
+std::optional<icaltimetype> notADayValue(const std::string& value) {
+  // YYYYMMDD, or YYYYMMDDThhmmss with a Z after it or not.
+  const bool date = value.size() == 8;
+  if (!date && !(value.size() == 15 || (value.size() == 16 && value[15] == 'Z'))) {
+    return std::nullopt;
+  }
+  icaltimetype t = date ? icaltime_null_date() : icaltime_null_time();
+  t.year = digits(value, 0, 4);
+  t.month = digits(value, 4, 2);
+  t.day = digits(value, 6, 2);
+  if (t.year < 1 || t.month < 0 || t.day < 0) return std::nullopt;
+  if (!date) {
+    if (value[8] != 'T') return std::nullopt;
+    t.hour = digits(value, 9, 2);
+    t.minute = digits(value, 11, 2);
+    t.second = digits(value, 13, 2);
+    if (t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 ||
+        t.second > 59) {
+      return std::nullopt;
+    }
+  }
+  const bool aDay = t.month >= 1 && t.month <= 12 && t.day >= 1 &&
+                    t.day <= icaltime_days_in_month(t.month, t.year);
+  if (aDay) return std::nullopt;
+  return t;
+}
+
 std::optional<icalrecurrencetype> ruleValue(const std::string& value) {
   const icalrecurrencetype rule = icalrecurrencetype_from_string(value.c_str());
   if (rule.freq == ICAL_NO_RECURRENCE || rule.interval < 1) return std::nullopt;

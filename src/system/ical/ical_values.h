@@ -28,6 +28,11 @@ std::string parameterValue(std::string_view parameters, std::string_view name);
 std::optional<icaltimetype> timeValue(const std::string& value, const IcsLine& line,
                                       ZoneNames& zones);
 
+// A date or date-time value written as one, whose day its month does not have (30 February,
+// 31 April, month 13; 29 February of a year that is not a leap year): its year, month and day,
+// and whether it is a date. None for any other value.
+std::optional<icaltimetype> notADayValue(const std::string& value);
+
 // A rule that can be followed; none when it cannot be read.
 std::optional<icalrecurrencetype> ruleValue(const std::string& value);
 

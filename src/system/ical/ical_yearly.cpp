@@ -14,12 +14,6 @@ bool yearlyAllDay(const IcalEvent& event) {
   return everyYear(icalrecurrencetype_from_string(event.rules[0].c_str()), event.start);
 }
 
-// 30 February, 31 April, a thirteenth month: a date no year has (29 February counts).
-bool notADay(const icaltimetype& date) {
-  static constexpr int Longest[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return date.month < 1 || date.month > 12 || date.day < 1 || date.day > Longest[date.month - 1];
-}
-
 struct FreeCalendar {
   void operator()(icalcomponent* c) const { icalcomponent_free(c); }
 };
@@ -55,15 +49,18 @@ icalcomponent* yearlyEvent(const YearlyEntry& entry, const icaltimetype& stamp) 
 YearlyEvents icalYearlyEvents(const IcalCalendar& calendar) {
   YearlyEvents found;
   for (const IcalEvent& event : calendar.events) {
-    if (!yearlyAllDay(event)) {
+    if (yearlyAllDay(event)) {
+      found.yearly.push_back({event.start.month, event.start.day, event.summary});
+    } else {
       ++found.notYearly;
-      continue;
     }
-    if (notADay(event.start)) {
+  }
+  for (const IcalEvent& event : calendar.notADay) {
+    if (yearlyAllDay(event)) {
       ++found.notADay;
-      continue;
+    } else {
+      ++found.notYearly;
     }
-    found.yearly.push_back({event.start.month, event.start.day, event.summary});
   }
   found.damaged = calendar.damagedEvents;
   return found;
