@@ -1,6 +1,7 @@
 #include "system/output_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,6 +24,59 @@ constexpr int MaxPendingNames = 100;
 constexpr std::string_view PendingMark = ".jkcal-";
 // Written a piece at a time, so that a signal ends a long write soon.
 constexpr std::size_t Piece = 1 << 20;
+
+// The name of the n-th file a write of the output `name` keeps beside it: .NAME.jkcal-PID-N.
+std::string pendingName(const std::string& name, int n) {
+  return "." + name + std::string(PendingMark) + std::to_string(::getpid()) + "-" +
+         std::to_string(n);
+}
+
+// The old file at an output's name, kept under a second name of its own (a hard link, locked
+// as a new file is while it is written, so that no other run takes it for a leftover) until
+// every file of a write is in place: one rename then puts it back.
+class KeptFile {
+ public:
+  explicit KeptFile(SystemCalls& calls) : calls_(calls) {}
+  ~KeptFile() { drop(); }
+  KeptFile(const KeptFile&) = delete;
+  KeptFile& operator=(const KeptFile&) = delete;
+
+  // Keeps the file at `target`; false when it cannot be (a file system without links).
+  bool keep(const std::filesystem::path& target) {
+    fd_ = calls_.open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0);
+    if (fd_ < 0 || calls_.flock(fd_, LOCK_EX | LOCK_NB) != 0) return false;
+    const std::string name = target.filename().string();
+    for (int n = 1; n <= MaxPendingNames; ++n) {
+      const std::filesystem::path side = target.parent_path() / pendingName(name, n);
+      if (calls_.link(target.c_str(), side.c_str()) == 0) {
+        side_ = side;
+        return true;
+      }
+      if (errno != EEXIST) return false;
+    }
+    return false;
+  }
+
+  // Gives the old file its name again, in place of the new one.
+  bool putBack(const std::filesystem::path& target) {
+    if (side_.empty() || calls_.rename(side_.c_str(), target.c_str()) != 0) return false;
+    side_.clear();
+    return true;
+  }
+
+  // Lets the second name go (the old file, when the new one is in place).
+  void drop() {
+    if (!side_.empty()) calls_.unlink(side_.c_str());
+    side_.clear();
+    if (fd_ >= 0) calls_.close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  SystemCalls& calls_;
+  std::filesystem::path side_;
+  int fd_ = -1;
+};
 
 class Output {
  public:
@@ -111,10 +165,8 @@ class Output {
 
   void create(ReplacementFile& file, const std::filesystem::path& folder, const std::string& name,
               const struct stat* old) {
-    const std::string base =
-        "." + name + std::string(PendingMark) + std::to_string(::getpid()) + "-";
     for (int n = 1; n <= MaxPendingNames; ++n) {
-      const int error = file.create(folder / (base + std::to_string(n)), old);
+      const int error = file.create(folder / pendingName(name, n), old);
       if (error == 0) return;
       if (error != EEXIST) fail(error);
     }
@@ -161,15 +213,28 @@ void writeOutputFiles(const std::vector<OutputBytes>& files, SystemCalls* calls)
     prepared.push_back(std::make_unique<Output::Prepared>(chosen));
     outputs[i].prepare(*prepared.back(), files[i].bytes, held);
   }
+  // The old files stay at hand until the last new one is in place.
+  std::vector<std::unique_ptr<KeptFile>> kept;
+  for (const auto& file : prepared) {
+    kept.push_back(std::make_unique<KeptFile>(chosen));
+    if (!file->isStream && !file->isNew) kept.back()->keep(file->target);
+  }
   for (std::size_t i = 0; i < files.size(); ++i) {
     try {
       outputs[i].putInPlace(*prepared[i], held);
-    } catch (const PlatformFailure&) {
-      // The files this write made are taken away again; those it replaced keep the new bytes.
+    } catch (const PlatformFailure& failure) {
+      // Each file put in place so far is taken away again, or the old one put back in its place.
+      std::string notBack;
       for (std::size_t j = 0; j < i; ++j) {
-        if (prepared[j]->isNew) chosen.unlink(prepared[j]->target.c_str());
+        const Output::Prepared& done = *prepared[j];
+        if (done.isStream) continue;
+        const bool back =
+            done.isNew ? chosen.unlink(done.target.c_str()) == 0 : kept[j]->putBack(done.target);
+        if (!back) notBack += (notBack.empty() ? "" : ", ") + cutPath(files[j].path.string());
       }
-      throw;
+      if (notBack.empty()) throw;
+      throw PlatformFailure(std::string(failure.what()) + "; " + notBack +
+                            " could not be put back as they were");
     }
   }
 }

@@ -24,9 +24,11 @@ struct OutputBytes {
   std::string_view bytes;
 };
 
-// writeOutputFile for several outputs as one: every new file is written and on the disk before
-// the first is put in place, so that a failure on the way (a full disk) leaves all the old ones,
-// and a failure among the renames takes away again the files it had made.
+// writeOutputFile for several outputs as one, all or none: every new file is written and on the
+// disk before the first is put in place, so that a failure on the way (a full disk) leaves all
+// the old ones, and the old files are kept under a second name until the last new one is in
+// place, so that a failure among the renames puts them back (and takes away the files that
+// were new). Where that too fails, the message names the files that could not be put back.
 void writeOutputFiles(const std::vector<OutputBytes>& files, SystemCalls* calls = nullptr);
 
 // Whether `file` is the replacement a write of the output `target` makes first.

@@ -65,6 +65,10 @@ int PosixCalls::unlink(const char* path) {
   return ::unlink(path);
 }
 
+int PosixCalls::link(const char* from, const char* to) {
+  return ::link(from, to);
+}
+
 int PosixCalls::flock(int fd, int operation) {
   return ::flock(fd, operation);
 }

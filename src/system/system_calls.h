@@ -28,6 +28,8 @@ class SystemCalls {
   // A rename that fails with EEXIST rather than replace a file at `to`.
   virtual int renameNoReplace(const char* from, const char* to) = 0;
   virtual int unlink(const char* path) = 0;
+  // A second name for the file at `from` (a hard link); EEXIST when `to` is taken.
+  virtual int link(const char* from, const char* to) = 0;
   virtual int flock(int fd, int operation) = 0;
   virtual int fchmod(int fd, mode_t mode) = 0;
   virtual int fchown(int fd, uid_t owner, gid_t group) = 0;
@@ -51,6 +53,7 @@ class PosixCalls : public SystemCalls {
   int rename(const char* from, const char* to) override;
   int renameNoReplace(const char* from, const char* to) override;
   int unlink(const char* path) override;
+  int link(const char* from, const char* to) override;
   int flock(int fd, int operation) override;
   int fchmod(int fd, mode_t mode) override;
   int fchown(int fd, uid_t owner, gid_t group) override;

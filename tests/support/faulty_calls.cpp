@@ -91,6 +91,10 @@ int FaultyCalls::unlink(const char* path) {
   return trips(Call::Unlink) ? -1 : real_.unlink(path);
 }
 
+int FaultyCalls::link(const char* from, const char* to) {
+  return trips(Call::Link) ? -1 : real_.link(from, to);
+}
+
 int FaultyCalls::flock(int fd, int operation) {
   return trips(Call::Flock) ? -1 : real_.flock(fd, operation);
 }

@@ -29,7 +29,8 @@ class FaultyCalls : public SystemCalls {
     Fchmod,
     Fchown,
     Readlink,
-    ListFolder
+    ListFolder,
+    Link
   };
   // Thrown by the call at which a Stop cuts the run off.
   struct Killed {};
@@ -57,6 +58,7 @@ class FaultyCalls : public SystemCalls {
   int rename(const char* from, const char* to) override;
   int renameNoReplace(const char* from, const char* to) override;
   int unlink(const char* path) override;
+  int link(const char* from, const char* to) override;
   int flock(int fd, int operation) override;
   int fchmod(int fd, mode_t mode) override;
   int fchown(int fd, uid_t owner, gid_t group) override;

@@ -209,5 +209,81 @@ TEST_F(OutputFileTest, ANewNumberedFileAppearsOnlyWholeAndNeverReplacesOne) {
   EXPECT_EQ(folder_.names(), (std::vector<std::string>{"dump-001.png", "dump-002.png"}));
 }
 
+// The system's calls with the n-th rename failing, and with it every later one (as
+// `strace -e inject=rename:error=EIO:when=N+` makes them fail) or no link made (a file system
+// without them): either way the old files cannot be put back.
+class Troubled : public PosixCalls {
+ public:
+  enum Kind { OneRename, LaterRenamesToo, NoLinks };
+  Troubled(int failing, Kind kind) : failing_(failing), kind_(kind) {}
+  int rename(const char* from, const char* to) override {
+    ++renames_;
+    if (renames_ == failing_ || (kind_ == LaterRenamesToo && renames_ > failing_)) {
+      errno = EIO;
+      return -1;
+    }
+    return PosixCalls::rename(from, to);
+  }
+  int link(const char* from, const char* to) override {
+    if (kind_ == NoLinks) {
+      errno = EPERM;
+      return -1;
+    }
+    return PosixCalls::link(from, to);
+  }
+
+ private:
+  int failing_;
+  Kind kind_;
+  int renames_ = 0;
+};
+
+// Several outputs as one: a failure at any rename leaves every old file as it was and nothing
+// beside. Where the old files cannot be put back, the message names each file that holds its
+// new bytes, and only those do; a file that was new is taken away again all the same.
+TEST_F(OutputFileTest, SeveralFilesAllOrNoneWhereverARenameFails) {
+  const std::vector<std::string> outputs = {"1.png", "2.png", "3.png", "4.png"};
+  const std::vector<std::string> before = {"1.png", "2.png", "4.png"};  // no 3.png yet
+  std::vector<std::string> bytes;
+  for (const std::string& name : outputs) bytes.push_back("new " + name);
+  std::vector<OutputBytes> files;
+  for (std::size_t i = 0; i < outputs.size(); ++i)
+    files.push_back({folder_ / outputs[i], bytes[i]});
+  for (const Troubled::Kind kind :
+       {Troubled::OneRename, Troubled::LaterRenamesToo, Troubled::NoLinks}) {
+    for (int at = 1; at <= static_cast<int>(outputs.size()); ++at) {
+      const std::string where = "case " + std::to_string(kind) + ", rename " + std::to_string(at);
+      for (const std::string& name : outputs) fs::remove(folder_ / name);
+      for (const std::string& name : before) put(folder_ / name, "old " + name);
+      std::string said;
+      try {
+        Troubled calls(at, kind);
+        writeOutputFiles(files, &calls);
+      } catch (const PlatformFailure& failure) {
+        said = failure.what();
+      }
+      std::string expected =
+          "cannot write " + (folder_ / outputs[at - 1]).string() + ": Input/output error";
+      std::string named;
+      for (int i = 0; i + 1 < at && kind != Troubled::OneRename; ++i) {
+        const std::string& name = outputs[static_cast<std::size_t>(i)];
+        if (name != "3.png") named += (named.empty() ? "" : ", ") + (folder_ / name).string();
+      }
+      if (!named.empty()) expected += "; " + named + " could not be put back as they were";
+      EXPECT_EQ(said, expected) << where;
+      EXPECT_EQ(names(), before) << where;
+      for (const std::string& name : before) {
+        const bool isNamed = named.find(name) != std::string::npos;
+        EXPECT_EQ(readFile(folder_ / name), (isNamed ? "new " : "old ") + name) << where;
+      }
+    }
+  }
+  // With nothing failing, the new files and nothing beside.
+  PosixCalls calls;
+  writeOutputFiles(files, &calls);
+  EXPECT_EQ(names(), outputs);
+  for (const std::string& name : outputs) EXPECT_EQ(readFile(folder_ / name), "new " + name);
+}
+
 }  // namespace
 }  // namespace jk
