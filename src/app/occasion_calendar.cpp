@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <string>
 #include <tuple>
 
 #include "occasions/occasion_format.h"
@@ -85,6 +86,22 @@ ImportReport importOccasions(FileStore& files, const std::vector<YearlyOccasion>
     return after;
   });
   return report;
+}
+
+std::string importReportLine(int notYearly, int notADay, int damaged, const ImportReport& report) {
+  std::string line = "added " + std::to_string(report.added) + ", already there " +
+                     std::to_string(report.alreadyThere);
+  const std::pair<int, const char*> leftOut[] = {
+      {notYearly + report.unusable, "not yearly"},
+      {notADay + report.notADay, "not a day of its month"},
+      {damaged, "damaged"}};
+  const char* joint = ", left out ";
+  for (const auto& [count, why] : leftOut) {
+    if (count == 0) continue;
+    line += joint + std::to_string(count) + " (" + why + ")";
+    joint = ", ";
+  }
+  return line + "\n";
 }
 
 ExportedOccasions monthFileOccasions(int month, const std::optional<std::string_view>& bytes) {

@@ -51,6 +51,12 @@ MonthImport importIntoMonthFile(int month, const std::optional<std::string_view>
 // entries (the same import again adds the rest, and nothing twice).
 ImportReport importOccasions(FileStore& files, const std::vector<YearlyOccasion>& occasions);
 
+// The line an import of a calendar reports, on the command line and on the web page alike:
+// "added N, already there M, left out K (not yearly), D (not a day of its month), E (damaged)",
+// a part that counts 0 left out. `notYearly`, `notADay` and `damaged` count the calendar's
+// events; the occasions `report` left out are counted in with them (a blank name as not yearly).
+std::string importReportLine(int notYearly, int notADay, int damaged, const ImportReport& report);
+
 struct ExportedOccasions {
   std::vector<YearlyOccasion> occasions;  // in the files' order
   int notADay = 0;                        // entries whose day text is not a day of their month

@@ -341,6 +341,14 @@ OPEN_JANUARY = "{Right}{Down}{Enter}{Enter}"
 EDIT_JANUARY = OPEN_JANUARY + "e1{Enter}Birthday{Enter}12{Enter}e3{Enter}Ann, Bob{Enter}3{Enter}"
 
 
+def write_yearly_event(path, name, date):
+    """An iCalendar file of one yearly all-day event."""
+    with open(path, "w", newline="") as f:
+        f.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//tests//EN\r\nBEGIN:VEVENT\r\n"
+                "UID:%s\r\nDTSTAMP:20260101T000000Z\r\nSUMMARY:%s\r\nDTSTART;VALUE=DATE:%s\r\n"
+                "RRULE:FREQ=YEARLY\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n" % (name, name, date))
+
+
 class Storage(BrowserCase):
     def test_an_edited_list_survives_a_reload_byte_for_byte(self):
         data = self.folder("data")
@@ -446,6 +454,10 @@ class Storage(BrowserCase):
                     + vevent("3", ["SUMMARY:Choir", "DTSTART:20270302T190000Z",
                                    "RRULE:FREQ=WEEKLY;COUNT=4"])
                     + vevent("4", ["SUMMARY:Picnic", "DTSTART;VALUE=DATE:20270704"])
+                    + vevent("5", ["SUMMARY:Nobody", "DTSTART;VALUE=DATE:20000230",
+                                   "RRULE:FREQ=YEARLY"])
+                    + vevent("6", ["SUMMARY:Never", "DTSTART;VALUE=DATE:20001301",
+                                   "RRULE:FREQ=YEARLY"])
                     + "END:VCALENDAR\r\n")
         mine = self.folder("mine")
         ics = os.path.join(mine, "people.ics")
@@ -458,14 +470,16 @@ class Storage(BrowserCase):
         native = self.folder("native")
         run = subprocess.run([JKCAL, "import", ics, "--data-dir", native], capture_output=True,
                              text=True, timeout=60)
-        self.assertEqual(run.stdout, "added 2, already there 0, left out 2 (not yearly)\n")
+        reports = ["added 2, already there 0, left out 2 (not yearly), 2 (not a day of its month)",
+                   "added 0, already there 2, left out 2 (not yearly), 2 (not a day of its month)"]
+        self.assertEqual(run.stdout, reports[0] + "\n")
 
         self.page.open()
         picker = self.driver.find_element("id", "import-picker")
         status = "document.getElementById('status').textContent"
         for n, (path, report) in enumerate([
-                (ics, "added 2, already there 0, left out 2 (not yearly)"),
-                (ics, "added 0, already there 2, left out 2 (not yearly)"),
+                (ics, reports[0]),
+                (ics, reports[1]),
                 (broken, "nothing imported: broken.ics is not a usable iCalendar file: "
                          "no END:VCALENDAR")], start=1):
             picker.send_keys(path)
@@ -663,6 +677,104 @@ class Faults(BrowserCase):
         self.page.settle()
         self.assertEqual(self.stored("JAN"),
                          b'"Ann/3"\r\n"Bob/4"\r\n' + b'""\r\n' * 78)
+
+    def test_an_ics_import_waits_for_the_lock_and_keeps_what_was_saved_meanwhile(self):
+        mine = self.folder("mine")
+        ics = os.path.join(mine, "birthday.ics")
+        write_yearly_event(ics, "Birthday", "19900103")
+        self.page.open()
+        # Another save holds the month files' lock, as another tab's list does while it saves.
+        self.driver.execute_script(
+            "window.testRelease = null; jkcalPage.storage.lock(() => new Promise("
+            "(release) => { window.testRelease = release; }));")
+        self.page.wait_for("return window.testRelease !== null")
+        self.driver.find_element("id", "import-picker").send_keys(ics)
+        waiting = ("const done = arguments[arguments.length - 1];"
+                   "navigator.locks.query().then((s) => done(s.pending.length));")
+        deadline = time.time() + 10
+        while self.driver.execute_async_script(waiting) == 0:
+            self.assertLess(time.time(), deadline, "the import never asked for the lock")
+            time.sleep(0.02)
+        # What that save writes before it lets go is what the import adds to.
+        self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "jkcalPage.storage.write('JAN', new TextEncoder().encode('\"Zed/9\"\\r\\n'"
+            " + '\"\"\\r\\n'.repeat(79))).then(() => done(), done);")
+        self.assertEqual(self.page.value("jkcalPage.imports"), 0)
+        self.driver.execute_script("window.testRelease();")
+        self.page.wait_for("return jkcalPage.imports === 1")
+        self.assertIn("added 1, already there 0", self.status())
+        self.assertEqual(self.stored("JAN"), b'"Zed/9"\r\n"Birthday/3"\r\n' + b'""\r\n' * 78)
+
+    def test_an_ics_import_while_the_list_is_open_keeps_both(self):
+        mine = self.folder("mine")
+        ics = os.path.join(mine, "birthday.ics")
+        write_yearly_event(ics, "Birthday", "19900103")
+        self.page.open()
+        first = self.driver.current_window_handle
+        self.page.run(OPEN_JANUARY + "e1{Enter}Ann{Enter}5{Enter}", {})
+        self.page.settle()
+        # The import in this tab and in another, each while the list stays open here.
+        self.driver.find_element("id", "import-picker").send_keys(ics)
+        self.page.wait_for("return jkcalPage.imports === 1")
+        self.assertIn("added 1, already there 0", self.status())
+        self.driver.switch_to.new_window("tab")
+        self.page.open()
+        write_yearly_event(ics, "Cy", "19900107")
+        self.driver.find_element("id", "import-picker").send_keys(ics)
+        self.page.wait_for("return jkcalPage.imports === 1")
+        self.driver.switch_to.window(first)
+        self.page.run("{Esc}n", {})
+        self.page.settle()
+        # The list's edit took entry 1, where the first import had put its birthday.
+        self.assertEqual(self.stored("JAN"),
+                         b'"Ann/5"\r\n"Cy/7"\r\n"Birthday/3"\r\n' + b'""\r\n' * 77)
+
+    def test_an_ics_import_is_all_or_nothing_or_names_the_months_it_changed(self):
+        ics = os.path.join(self.folder("mine"), "two.ics")
+        with open(ics, "w", newline="") as f:
+            f.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//tests//EN\r\n"
+                    "BEGIN:VEVENT\r\nUID:1\r\nSUMMARY:Ann\r\nDTSTART;VALUE=DATE:19900103\r\n"
+                    "RRULE:FREQ=YEARLY\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\nUID:2\r\nSUMMARY:Bob\r\n"
+                    "DTSTART;VALUE=DATE:19900305\r\nRRULE:FREQ=YEARLY\r\nEND:VEVENT\r\n"
+                    "END:VCALENDAR\r\n")
+        self.page.open()
+        # JAN is stored, then MAR is refused: JAN, which had no file, has none again.
+        self.driver.execute_script("""
+            const put = IDBObjectStore.prototype.put, remove = IDBObjectStore.prototype.delete;
+            window.testStorage = { put, remove, puts: 0, removes: true };
+            IDBObjectStore.prototype.put = function (...args) {
+              if (++testStorage.puts >= 2) {
+                throw new DOMException('the storage is full', 'QuotaExceededError');
+              }
+              return put.apply(this, args);
+            };
+            IDBObjectStore.prototype.delete = function (...args) {
+              if (!testStorage.removes) throw new DOMException('refused', 'UnknownError');
+              return remove.apply(this, args);
+            };""")
+        picker = self.driver.find_element("id", "import-picker")
+        picker.send_keys(ics)
+        self.page.wait_for("return jkcalPage.imports === 1")
+        refused = "MAR could not be stored: QuotaExceededError: the storage is full"
+        self.assertIn("two.ics: nothing imported: " + refused, self.status())
+        self.assertIsNone(self.stored("JAN"))
+        self.assertIsNone(self.stored("MAR"))
+        # And where JAN cannot be taken away again either, the line says so.
+        self.driver.execute_script("testStorage.puts = 0; testStorage.removes = false;")
+        picker.send_keys(ics)
+        self.page.wait_for("return jkcalPage.imports === 2")
+        self.assertIn("two.ics: " + refused + "; JAN holds the new entries: run the same import "
+                      "again to complete it", self.status())
+        self.assertEqual(self.stored("JAN"), b'"Ann/3"\r\n' + b'""\r\n' * 79)
+        self.assertIsNone(self.stored("MAR"))
+        self.driver.execute_script("IDBObjectStore.prototype.put = testStorage.put;"
+                                   "IDBObjectStore.prototype.delete = testStorage.remove;")
+        picker.send_keys(ics)
+        self.page.wait_for("return jkcalPage.imports === 3")
+        self.assertIn("two.ics: added 1, already there 1", self.status())
+        self.assertEqual(self.stored("JAN"), b'"Ann/3"\r\n' + b'""\r\n' * 79)
+        self.assertEqual(self.stored("MAR"), b'"Bob/5"\r\n' + b'""\r\n' * 79)
 
     def test_importing_the_month_whose_list_is_open_is_refused(self):
         mine = os.path.join(self.folder("mine"), "JAN")
@@ -904,6 +1016,8 @@ class YearCalendar(YearCalendarCase):
                     + vevent("4", ["SUMMARY:Trip", "DTSTART;VALUE=DATE:20270320",
                                    "DTEND;VALUE=DATE:20270322"])
                     + vevent("5", ["SUMMARY:Zoë", "DTSTART;VALUE=DATE:20270704"])
+                    # On no day, not on 2 March.
+                    + vevent("7", ["SUMMARY:Nobody", "DTSTART;VALUE=DATE:20270230"])
                     + "END:VCALENDAR\r\n")
         # UTC evenings are the next mornings in Tokyo.
         self.driver.execute_cdp_cmd("Emulation.setTimezoneOverride", {"timezoneId": "Asia/Tokyo"})

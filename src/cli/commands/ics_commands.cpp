@@ -26,20 +26,6 @@ std::string halfDoneImport(const ChangeHalfDone& half) {
 
 }  // namespace
 
-std::string importReportLine(int notYearly, int notADay, int damaged, const ImportReport& report) {
-  std::string line = "added " + std::to_string(report.added) + ", already there " +
-                     std::to_string(report.alreadyThere);
-  const std::pair<int, const char*> leftOut[] = {
-      {notYearly, "not yearly"}, {notADay, "not a day of its month"}, {damaged, "damaged"}};
-  const char* joint = ", left out ";
-  for (const auto& [count, why] : leftOut) {
-    if (count == 0) continue;
-    line += joint + std::to_string(count) + " (" + why + ")";
-    joint = ", ";
-  }
-  return line + "\n";
-}
-
 void runImport(const Options& a) {
   needOperands(a, 1, 1);
   const IcsCalendar calendar = IcsCalendar::read(a.operands[0]);
@@ -56,8 +42,7 @@ void runImport(const Options& a) {
   } catch (const ChangeHalfDone& half) {
     throw CommandError(halfDoneImport(half));
   }
-  writeReport(importReportLine(events.notYearly + report.unusable, events.notADay + report.notADay,
-                               events.damaged, report));
+  writeReport(importReportLine(events.notYearly, events.notADay, events.damaged, report));
 }
 
 void runExport(const Options& a) {

@@ -45,7 +45,8 @@ std::vector<jk::YearlyOccasion> occasionLines(int month, std::string_view lines)
 }  // namespace
 
 // Adds the occasions ("DAY\tNAME\n" lines, names in UTF-8) to the month file's bytes (`exists`
-// 0: there is no file). Returns 0 with counts[0..2] = added, already there, unusable and, when
+// 0: there is no file). Returns 0 with counts[0..3] = added, already there, left out for a blank
+// name, left out for a day the month does not have and, when
 // the file changes, its new bytes in *changed (malloc'd, for the page to free) and
 // *changedLength; 1 when the month would need more than 80 entries; 2 when the bytes do not read
 // as a month file. *reason (malloc'd) says why for 1 and 2.
@@ -61,7 +62,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int jkcalImportIntoMonth(int month, const char* 
                                                            occasionLines(month, lines));
     counts[0] = result.report.added;
     counts[1] = result.report.alreadyThere;
-    counts[2] = result.report.unusable + result.report.notADay;
+    counts[2] = result.report.unusable;
+    counts[3] = result.report.notADay;
     if (result.bytes) {
       *changed = static_cast<char*>(std::malloc(std::max<std::size_t>(1, result.bytes->size())));
       if (*changed) std::memcpy(*changed, result.bytes->data(), result.bytes->size());
@@ -96,4 +98,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* jkcalMonthOccasions(int month, const char*
   } catch (const jk::PlatformFailure&) {
     return nullptr;
   }
+}
+
+// The import's report line (malloc'd, for the page to free): the counts of the whole calendar,
+// its events left out (not yearly, not a day of its month, damaged) and what the months added.
+extern "C" EMSCRIPTEN_KEEPALIVE char* jkcalImportReport(int added, int alreadyThere, int notYearly,
+                                                        int notADay, int damaged) {
+  std::string line = jk::importReportLine(notYearly, notADay, damaged, {added, alreadyThere, 0, 0});
+  line.pop_back();  // the page shows it as a status, without its line end
+  return copied(line);
 }

@@ -5,7 +5,8 @@
 //
 //   isCalendarFile(file)   true for a file named *.ics
 //   importCalendar(file)   Promise<string>: adds its yearly all-day events to the stored month
-//                          files, all or nothing; the report or the one reason nothing changed
+//                          files, all or nothing; the report, the one reason nothing changed, or
+//                          (where the old files could not be put back) the months that changed
 //   exportCalendar()       Promise<string>: downloads every entry as jkcal-occasions-NNN.ics
 //   calendarEventLines(files, year, firstMonth)   Promise<string>: the files' events on the days
 //                          of the year calendar's twelve months, for the program's pages
@@ -59,15 +60,33 @@ function everyYear(rule, start) {
   return true;
 }
 
+// The start's year, month and day as the file writes them (ical.js would take 30 February for
+// 1 March), or null when it has none.
+function writtenStart(event) {
+  const start = event.getFirstProperty('dtstart');
+  const written = start && /^(\d{4})-(\d{2})-(\d{2})/.exec(String(start.jCal[3]));
+  return written && { year: Number(written[1]), month: Number(written[2]), day: Number(written[3]) };
+}
+
+// 30 February, 31 April, a thirteenth month, 29 February of a year that is not a leap year.
+function notADay({ year, month, day }) {
+  const leap = year % 4 === 0 && (year % 100 !== 0 || year % 400 === 0);
+  const length = [31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31][month - 1];
+  return !length || day < 1 || day > length;
+}
+
+// A yearly all-day event: its month, day and name, and whether that is a day of its month.
 function yearlyAllDay(event) {
   if (event.hasProperty('recurrence-id')) return null;
   if (String(event.getFirstPropertyValue('status') || '').toUpperCase() === 'CANCELLED') return null;
   const start = event.getFirstPropertyValue('dtstart');
+  const written = writtenStart(event);
   const rules = event.getAllProperties('rrule');
-  if (!start || !start.isDate || rules.length !== 1) return null;
-  if (!everyYear(rules[0].getFirstValue(), start)) return null;
+  if (!start || !written || !start.isDate || rules.length !== 1) return null;
+  if (!everyYear(rules[0].getFirstValue(), written)) return null;
   const summary = String(event.getFirstPropertyValue('summary') || '');
-  return { month: start.month, day: start.day, name: summary.replace(/[\t\r\n]/g, ' ') };
+  return { month: written.month, day: written.day, notADay: notADay(written),
+           name: summary.replace(/[\t\r\n]/g, ' ') };
 }
 
 function copyIn(bytes) {
@@ -95,18 +114,25 @@ function takeText(at) {
 function importIntoMonth(month, bytes, lines) {
   const file = copyIn(bytes || new Uint8Array(0));
   const text = copyIn(new TextEncoder().encode(lines + '\0'));
-  const out = Module._malloc(24);
+  const out = Module._malloc(28);
   const status = Module._jkcalImportIntoMonth(month, file, bytes ? bytes.length : 0, bytes ? 1 : 0,
-                                              text, out, out + 12, out + 16, out + 20);
+                                              text, out, out + 16, out + 20, out + 24);
   const result = { status, added: int32(out), alreadyThere: int32(out + 4),
-                   unusable: int32(out + 8), reason: takeText(pointer(out + 20)), bytes: null };
-  const changed = pointer(out + 12);
+                   unusable: int32(out + 8), notADay: int32(out + 12),
+                   reason: takeText(pointer(out + 24)), bytes: null };
+  const changed = pointer(out + 16);
   if (changed) {
-    result.bytes = Module.HEAPU8.slice(changed, changed + int32(out + 16));
+    result.bytes = Module.HEAPU8.slice(changed, changed + int32(out + 20));
     Module._free(changed);
   }
   [file, text, out].forEach((at) => Module._free(at));
   return result;
+}
+
+// The report line, as `jkcal import` writes it.
+function importReport(total) {
+  return takeText(Module._jkcalImportReport(total.added, total.alreadyThere, total.notYearly,
+                                            total.notADay, 0));
 }
 
 export async function importCalendar(file) {
@@ -119,14 +145,20 @@ export async function importCalendar(file) {
            (error && error.message ? error.message : error);
   }
   const lines = Array.from({ length: 12 }, () => '');
-  let notYearly = 0;
+  const total = { added: 0, alreadyThere: 0, notYearly: 0, notADay: 0 };
   for (const event of events) {
     const yearly = yearlyAllDay(event);
-    if (yearly) lines[yearly.month - 1] += yearly.day + '\t' + yearly.name + '\n';
-    else ++notYearly;
+    if (!yearly) ++total.notYearly;
+    else if (yearly.notADay) ++total.notADay;
+    else lines[yearly.month - 1] += yearly.day + '\t' + yearly.name + '\n';
   }
+  // The months are read, added to and stored under the lock the program's own saves take, so
+  // that an entry another tab's list saves meanwhile is neither lost nor added twice.
+  return storage.lock(() => importIntoMonths(lines, total));
+}
+
+async function importIntoMonths(lines, total) {
   const changed = [];
-  const total = { added: 0, alreadyThere: 0, leftOut: notYearly };
   for (let m = 0; m < 12; ++m) {
     const name = storage.MonthFiles[m];
     let bytes;
@@ -139,13 +171,9 @@ export async function importCalendar(file) {
     if (result.status !== 0) return 'nothing imported: ' + result.reason;
     total.added += result.added;
     total.alreadyThere += result.alreadyThere;
-    total.leftOut += result.unusable;
+    total.notYearly += result.unusable;
+    total.notADay += result.notADay;
     if (result.bytes) changed.push({ name, before: bytes, bytes: result.bytes });
-  }
-  const open = changed.find(({ name }) => storage.held(name));
-  if (open) {
-    return 'nothing imported: the ' + open.name + ' list is open in the program; import the ' +
-           'file once the list is closed';
   }
   const written = [];
   let failing = '';
@@ -156,15 +184,22 @@ export async function importCalendar(file) {
       written.push(name);
     }
   } catch (refusal) {
-    // Put back what was written: the old bytes, or 80 empty entries for a month without a file.
+    // Put back what was written: the old bytes, or no file where there was none.
+    const kept = [];
     for (const { name, before } of changed.filter((c) => written.includes(c.name))) {
-      await storage.write(name, before || new TextEncoder().encode('""\r\n'.repeat(80)))
-        .catch(() => {});
+      try {
+        if (before) await storage.write(name, before);
+        else await storage.removeFile(name);
+      } catch (alsoRefused) {
+        kept.push(name);
+      }
     }
-    return 'nothing imported: ' + failing + ' could not be stored: ' + refusal;
+    const why = failing + ' could not be stored: ' + refusal;
+    if (kept.length === 0) return 'nothing imported: ' + why;
+    return why + '; ' + kept.join(', ') + (kept.length === 1 ? ' holds' : ' hold') +
+           ' the new entries: run the same import again to complete it';
   }
-  return 'added ' + total.added + ', already there ' + total.alreadyThere + ', left out ' +
-         total.leftOut + ' (not yearly)';
+  return importReport(total);
 }
 
 // One month file's entries through the program's rules: [{ day, uid, name }], and those left out.
@@ -360,6 +395,9 @@ export async function calendarEventLines(files, year, firstMonth) {
     }
     for (const event of events) {
       if (event.isRecurrenceException() && masters.has(event.uid)) continue;
+      // One that starts on a day its month does not have stands on no day, as with --ics.
+      const written = writtenStart(event.component);
+      if (written && notADay(written)) continue;
       eventDays(event, from, to, days);
     }
   }

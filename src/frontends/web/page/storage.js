@@ -11,9 +11,10 @@
 //                        stored; rejects with a reason (a string) when the record is no file
 //   write(name, bytes)   Promise: resolves once the storage keeps the whole file, rejects with
 //                        the storage's reason (a string) and leaves the previous file as it was
+//   removeFile(name)     Promise: takes the file away; rejects with the storage's reason
 //   names()              Promise<string[]>: the month files stored, in calendar order
 //   held(name)           true while the program has that month's list open for editing: a
-//                        write from the page then would be undone by the list's own save
+//                        whole file put in its place then would meet the list's own edits
 //   lock(work)           Promise: runs work() (which returns a Promise) while this tab holds
 //                        the month files' lock, the one lock all tabs take turns with (Web
 //                        Locks), so that a read and the save made from it are one step
@@ -106,6 +107,13 @@ export async function write(name, bytes) {
   seen.set(name, fingerprint(bytes));
 }
 
+// Promise: the file is gone from the storage (as it is when none was ever stored); rejects
+// with the storage's reason.
+export async function removeFile(name) {
+  await request('readwrite', (files) => { files.delete(name); });
+  seen.set(name, fingerprint(null));
+}
+
 export function held(name) {
   return holding.has(name);
 }
@@ -161,10 +169,7 @@ export function dropCopy(name) {
 
 // Takes away a file that a failed change of the program's had made where there was none.
 export function remove(name, done) {
-  request('readwrite', (files) => { files.delete(name); }).then(() => {
-    seen.set(name, fingerprint(null));
-    done(null);
-  }, (reason) => done(reason));
+  removeFile(name).then(() => done(null), (reason) => done(reason));
 }
 
 // ---- Saves a closed tab left half done.

@@ -210,7 +210,9 @@ async function importOne(given, name, bytes) {
   const reason = monthFileProblem(bytes);
   if (reason) return 'refused ' + given + ': ' + reason;
   try {
-    await storage.write(month, bytes);
+    // Under the lock the program's saves take: a tab's save between its read and its write
+    // would otherwise write over this file unseen.
+    await storage.lock(() => storage.write(month, bytes));
     return 'imported ' + month;
   } catch (refusal) {
     return 'could not store ' + month + ': ' + refusal;
