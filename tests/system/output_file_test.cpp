@@ -254,7 +254,7 @@ TEST_F(OutputFileTest, SeveralFilesAllOrNoneWhereverARenameFails) {
     for (int at = 1; at <= static_cast<int>(outputs.size()); ++at) {
       const std::string where = "case " + std::to_string(kind) + ", rename " + std::to_string(at);
       for (const std::string& name : outputs) fs::remove(folder_ / name);
-      for (const std::string& name : before) put(folder_ / name, "old " + name);
+      for (const std::string& name : before) put(name, "old " + name);
       std::string said;
       try {
         Troubled calls(at, kind);
@@ -271,18 +271,18 @@ TEST_F(OutputFileTest, SeveralFilesAllOrNoneWhereverARenameFails) {
       }
       if (!named.empty()) expected += "; " + named + " could not be put back as they were";
       EXPECT_EQ(said, expected) << where;
-      EXPECT_EQ(names(), before) << where;
+      EXPECT_EQ(folder_.names(), before) << where;
       for (const std::string& name : before) {
         const bool isNamed = named.find(name) != std::string::npos;
-        EXPECT_EQ(readFile(folder_ / name), (isNamed ? "new " : "old ") + name) << where;
+        EXPECT_EQ(folder_.read(name), (isNamed ? "new " : "old ") + name) << where;
       }
     }
   }
   // With nothing failing, the new files and nothing beside.
   PosixCalls calls;
   writeOutputFiles(files, &calls);
-  EXPECT_EQ(names(), outputs);
-  for (const std::string& name : outputs) EXPECT_EQ(readFile(folder_ / name), "new " + name);
+  EXPECT_EQ(folder_.names(), outputs);
+  for (const std::string& name : outputs) EXPECT_EQ(folder_.read(name), "new " + name);
 }
 
 }  // namespace
