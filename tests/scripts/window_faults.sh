@@ -70,8 +70,9 @@ settled() {
   done
   fail "the program is still busy after a minute"
 }
-keys() { xdotool key --window "$win" "$@"; settled; }
-text() { xdotool type --window "$win" "$1"; settled; }
+# Keys wait in the window's queue in order, so only the checks wait for the program.
+keys() { xdotool key --window "$win" "$@"; }
+text() { xdotool type --window "$win" "$1"; }
 # Waits for the program to end; its exit status in $status.
 ended() {
   status=0
@@ -85,6 +86,7 @@ edit_january() {
   keys Return
   text e1; keys Return; text Ann; keys Return; text 3; keys Return
   text e2; keys Return; text Half
+  settled
 }
 first_entry() { head -1 "$work/data/JAN" 2>/dev/null | tr -d '\r'; }
 # Every confirmed edit is kept, and nothing half typed: "$1" names the way the program ended.
@@ -138,6 +140,7 @@ keys Return
 text e1; keys Return; text Ann; keys Return; text 3; keys Return
 text e2; keys Return; text Bob; keys Return; text 4; keys Return
 keys F12
+settled
 kill -TERM "$pid"
 ended
 exec 3>&-
@@ -168,6 +171,7 @@ start --printer "file:$work/none/printer.prn"
 keys Down Return
 text 1987; keys Return
 text p
+settled
 # The message stays in the title for a few seconds; a busy machine may take a while to print.
 for _ in $(seq 50); do
   title=$(xdotool getwindowname "$win")
