@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "system/memory_room.h"
+
 namespace jk {
 
 namespace {
@@ -18,6 +20,18 @@ constexpr std::size_t PieceBytes = 64u << 10;
 
 IcsError refusal(const std::string& shown, const std::string& why) {
   return IcsError("cannot read " + shown + ": " + why);
+}
+
+// Reading a file holds up to four times its size: one that cannot fit in the room the memory
+// limits leave is refused before it is read, rather than run short part of the way.
+constexpr std::size_t HeldPerByte = 4;
+
+void refuseWhatCannotFit(std::size_t bytes, const std::string& shown) {
+  const auto room = memoryRoom();
+  if (!room || bytes <= *room / HeldPerByte) return;
+  const auto mib = [](std::size_t n) { return std::to_string((n + (1u << 20) - 1) >> 20); };
+  throw refusal(shown, "larger than the memory left to read it (" + mib(bytes * HeldPerByte) +
+                           " MiB needed, " + mib(*room) + " MiB left)");
 }
 
 // All a pipe brings until its writer closes it, waiting a while for a writer and between pieces.
@@ -70,6 +84,7 @@ IcsFileText::IcsFileText(const std::string& path, const std::string& shown) : sh
       pipeText_ = pipeText(fd_, shown);
       pipe_.emplace(pipeText_);
     }
+    refuseWhatCannotFit(pipe ? pipeText_.size() : static_cast<std::size_t>(info.st_size), shown);
   } catch (...) {
     ::close(fd_);
     throw;

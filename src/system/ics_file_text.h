@@ -26,7 +26,8 @@ inline constexpr int IcsPipeSilenceMs = 30000;
 // The text of an iCalendar file, `shown` naming it in a refusal. A plain file is read a piece
 // at a time, from its beginning again at each restart, so that it is never held whole; a pipe
 // (`<(...)`, /dev/stdin), which can be read only once, is read whole when the file is opened.
-// A folder or a device is refused at once. The constructor throws IcsError; a failure while
+// A folder or a device is refused at once, and so is a file that reading could not hold in the
+// room the memory limits (ulimit) leave. The constructor throws IcsError; a failure while
 // reading on ends the text and is kept for failure().
 class IcsFileText final : public IcsTextPieces {
  public:
