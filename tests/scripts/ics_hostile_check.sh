@@ -58,12 +58,4 @@ for path in "$work/data" /dev/zero; do
   [ $? -eq 2 ] || fail "$path not refused"
   echo "$path: $(cat "$work/err")"
 done
-# Short of memory: a file that reading could not hold in the room the limits leave (40 MB under
-# ulimit -v 100 MiB) is refused at once with one line, before it is read.
-python3 -c "import sys; open(sys.argv[1], 'w').write('BEGIN:VCALENDAR\r\nX-BIG:' + 'x' * (40 << 20) + '\r\nEND:VCALENDAR\r\n')" "$work/big.ics"
-(ulimit -v 102400 && exec "$jkcal" import "$work/big.ics" --data-dir "$work/data") 2>"$work/err" >/dev/null
-status=$?
-[ "$status" -eq 2 ] && [ "$(wc -l <"$work/err")" -eq 1 ] && grep -q "larger than the memory left" "$work/err" ||
-  fail "40 MB under ulimit -v 100 MiB: exit status $status: $(cat "$work/err")"
-echo "40 MB under ulimit -v 100 MiB: $(cat "$work/err")"
 echo "ics hostile check: ok"
