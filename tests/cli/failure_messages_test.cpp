@@ -4,7 +4,6 @@
 #include <unistd.h>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -38,7 +37,7 @@ std::vector<std::string> messages(const test::HeadlessRun& run) {
 test::TempFolder folderWith(const std::string& name, const std::string& file,
                             const std::string& bytes) {
   test::TempFolder folder(name);
-  if (!file.empty()) std::ofstream(folder / file, std::ios::binary) << bytes;
+  if (!file.empty()) folder.put(file, bytes);
   return folder;
 }
 
@@ -88,7 +87,7 @@ TEST(FailureMessages, NameTheCauseAsItHappens) {
     if (c.file) {
       const fs::path file = data / c.file;
       fs::create_directories(file.parent_path());
-      if (file.filename() != "x") std::ofstream(file, std::ios::binary) << c.bytes;
+      if (file.filename() != "x") data.put(c.file, c.bytes);
     }
     test::RunOptions options;
     options.dataDir = data.path();
@@ -113,7 +112,7 @@ TEST(FailureMessages, NameTheCauseAsItHappens) {
 // Standard error of the command run on the keys with these options.
 std::string standardError(const test::TempFolder& folder, const std::string& keys,
                           const std::string& options, int expectedStatus) {
-  std::ofstream(folder / "keys") << keys;
+  folder.put("keys", keys);
   const std::string command = std::string(JKCAL_BINARY) + " --headless --keys " +
                               (folder / "keys").string() + " --out " + (folder / "out").string() +
                               " --data-dir " + folder.string() + " " + options + " 2>&1 >/dev/null";

@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "support/temp_folder.h"
@@ -19,14 +18,13 @@ TEST(ProgramExit, APdfPrintoutEndsWithStatusZero) {
   const test::TempFolder folder("pdf-exit");
   const fs::path dir = folder.path();
   fs::create_directories(dir / "pdf");
-  std::ofstream(dir / "print.keys") << "{Down}{Enter}1987{Enter}p";
+  folder.put("print.keys", "{Down}{Enter}1987{Enter}p");
   const std::string command = std::string(JKCAL_BINARY) + " --headless --keys " +
                               (dir / "print.keys").string() + " --out " + (dir / "run").string() +
                               " --printer pdf:" + (dir / "pdf").string() + " 2>" +
                               (dir / "err").string();
   const int status = std::system(command.c_str());
-  std::ifstream err(dir / "err");
-  const std::string said((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+  const std::string said = folder.read("err");
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
   EXPECT_TRUE(fs::exists(dir / "pdf" / "jkcal-print-001.pdf")) << said;
 }

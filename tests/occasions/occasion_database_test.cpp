@@ -38,7 +38,7 @@ std::vector<std::string> numberedEntries() {
 
 test::TempFolder dataFolder(const std::string& file, const std::string& bytes) {
   test::TempFolder folder("data");
-  if (!file.empty()) std::ofstream(folder / file, std::ios::binary) << bytes;
+  if (!file.empty()) folder.put(file, bytes);
   return folder;
 }
 

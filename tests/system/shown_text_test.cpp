@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace jk {
@@ -56,7 +55,7 @@ Outcome runJkcal(const std::string& arguments) {
 TEST(HostileCommandLine, ValuesAreShownEscapedOnOneLine) {
   const test::TempFolder own("out");
   const fs::path out = own.path();
-  std::ofstream(out / "print.keys") << "{Down}{Enter}1987{Enter}p";
+  own.put("print.keys", "{Down}{Enter}1987{Enter}p");
   const struct {
     std::string arguments, shown;
     int status;

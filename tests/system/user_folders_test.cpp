@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "cli/command_line.h"
 #include "support/changed_environment.h"
@@ -19,9 +18,10 @@ class UserFoldersTest : public test::EnvironmentTest {
     home = homeFolder.path();
     fs::create_directories(home / ".config");
     fs::create_directories(home / "Bilder");
-    std::ofstream(home / ".config" / "user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
-                                                       << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n"
-                                                       << "XDG_DOCUMENTS_DIR=\"$HOME/Missing\"\n";
+    homeFolder.put(".config/user-dirs.dirs",
+                   "# written by xdg-user-dirs-update\n"
+                   "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n"
+                   "XDG_DOCUMENTS_DIR=\"$HOME/Missing\"\n");
     set("HOME", home.c_str());
     set("XDG_DATA_HOME", nullptr);
     set("XDG_CONFIG_HOME", nullptr);
